@@ -1,0 +1,62 @@
+#include "cli/cli_context.h"
+
+#include "platform/product_info.h"
+
+namespace wn::cli {
+
+namespace {
+
+constexpr const char* kToolsUsage =
+    "Usage:\n"
+    "  zorv tools [--json]\n"
+    "\n"
+    "Lists every tool with its options. --json gives the tool\n"
+    "table with each tool's input schema.\n";
+
+constexpr const char* kMcpUsage =
+    "Usage:\n"
+    "  zorv mcp\n"
+    "\n"
+    "Runs the zorvane MCP server over standard input and\n"
+    "output, for an MCP client to start. Tool calls reach the\n"
+    "Zorvane that is running.\n";
+
+}  // namespace
+
+bool IsHelpArg(const std::string& arg) { return arg == "--help" || arg == "-h"; }
+
+int RunCli(const CliArgs& args, CliStreams streams) {
+    if (args.empty()) {
+        PrintUsage(streams.out);
+        return 2;
+    }
+    const std::string& first = args[0];
+    if (IsHelpArg(first)) {
+        PrintUsage(streams.out);
+        return 0;
+    }
+    if (first == "--version" || first == "-V") {
+        PrintVersion(args, streams.out);
+        return 0;
+    }
+    if (args.size() == 2 && IsHelpArg(args[1])) {
+        if (first == "tools") {
+            streams.out << kToolsUsage;
+            return 0;
+        }
+        if (first == "mcp") {
+            streams.out << platform::ApplyTextSubstitutions(kMcpUsage, platform::kProductInfo);
+            return 0;
+        }
+    }
+    if (first == "guide") return RunGuideCommand(args, streams);
+    if (first == "user-guide") return RunUserGuideCommand(args, streams);
+    if (first == "mcp") return RunMcpCommand(streams);
+    if (first == "tools") {
+        PrintToolList(args, streams.out);
+        return 0;
+    }
+    return RunToolCommand(args, streams);
+}
+
+}  // namespace wn::cli

@@ -1,0 +1,67 @@
+#!/usr/bin/env bash
+# Builds zorv from clean three ways (Linux, Linux under ASan+UBSan, Windows x86-64 with MinGW)
+# and runs every test: the Windows build's tests run under Wine.
+set -uo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
+cd "$here"
+"$here/tools/setup.sh" || exit 1
+
+jobs=$(nproc)
+export WINEDEBUG=-all
+export WINEPREFIX="${WINEPREFIX:-$HOME/.wine-zorv}"
+export WINEDLLOVERRIDES="mscoree,mshtml="
+unset WN_CRASH_TEST WN_CRASH_TEST_THREAD WN_CRASH_TEST_DELAY_MS
+
+xvfb_pid=""
+cleanup() {
+  command -v wineserver >/dev/null && wineserver -k 2>/dev/null
+  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
+  return 0
+}
+trap cleanup EXIT
+
+build() { # name, cmake args...
+  local name=$1; shift
+  echo "== build $name"
+  rm -rf "build/$name"
+  cmake -S . -B "build/$name" -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@" >"build-$name.log" 2>&1 \
+    && cmake --build "build/$name" -j "$jobs" >>"build-$name.log" 2>&1 \
+    || { tail -n 60 "build-$name.log"; echo "build $name failed"; return 1; }
+}
+
+passed=0; failed=0; status=0
+run_ctest() { # name
+  local name=$1 out
+  echo "== test $name"
+  out=$(ctest --test-dir "build/$name" -j "$jobs" --output-on-failure --timeout 300 2>&1)
+  local rc=$?
+  echo "$out" | tail -n 40
+  local line
+  line=$(echo "$out" | grep -E 'tests passed, [0-9]+ tests failed out of [0-9]+' | tail -n 1)
+  if [ -n "$line" ]; then
+    local f t
+    f=$(echo "$line" | sed -E 's/.* ([0-9]+) tests failed out of ([0-9]+).*/\1/')
+    t=$(echo "$line" | sed -E 's/.* ([0-9]+) tests failed out of ([0-9]+).*/\2/')
+    passed=$((passed + t - f)); failed=$((failed + f))
+  else
+    failed=$((failed + 1))
+  fi
+  [ $rc -eq 0 ] || status=1
+}
+
+mkdir -p build
+build linux && run_ctest linux || status=1
+build asan -DZORV_SANITIZE=ON && ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 run_ctest asan || status=1
+
+if command -v Xvfb >/dev/null && [ -z "${DISPLAY:-}" ]; then
+  Xvfb :77 -screen 0 1024x768x24 >/dev/null 2>&1 & xvfb_pid=$!
+  export DISPLAY=:77
+fi
+wineserver -p 2>/dev/null
+wine cmd /c exit >/dev/null 2>&1   # creates the prefix once, before the timed tests
+build win -DCMAKE_TOOLCHAIN_FILE="$here/cmake/mingw-w64.cmake" && run_ctest win || status=1
+
+echo
+echo "all builds: $passed passed, $failed failed"
+[ $failed -eq 0 ] || status=1
+exit $status

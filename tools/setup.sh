@@ -1,0 +1,30 @@
+#!/usr/bin/env bash
+# Installs, quietly and only when missing, everything the builds and tests need on a fresh Debian machine.
+set -euo pipefail
+here=$(cd "$(dirname "$0")/.." && pwd)
+
+need=()
+command -v cmake >/dev/null || need+=(cmake)
+command -v g++ >/dev/null || need+=(g++)
+command -v x86_64-w64-mingw32-g++-posix >/dev/null || need+=(mingw-w64)
+command -v wine >/dev/null || need+=(wine64 wine)
+[ -f /usr/src/googletest/CMakeLists.txt ] || need+=(googletest)
+command -v Xvfb >/dev/null || need+=(xvfb)
+command -v unzip >/dev/null || need+=(unzip)
+command -v node >/dev/null || need+=(nodejs)
+command -v npm >/dev/null || need+=(npm)
+/usr/bin/python3 -c 'import jsonschema' 2>/dev/null || need+=(python3-jsonschema)
+if [ ${#need[@]} -gt 0 ]; then
+  echo "setup: installing ${need[*]}"
+  export DEBIAN_FRONTEND=noninteractive
+  apt-get update -qq >/dev/null
+  apt-get install -y -qq --no-install-recommends "${need[@]}" >/dev/null
+fi
+
+# Node packages of the client-side tests (the MCP SDK, ajv), pinned by the lock file.
+for dir in "$here"/tests/node; do
+  if [ -f "$dir/package.json" ] && [ ! -d "$dir/node_modules" ]; then
+    (cd "$dir" && npm ci --silent --no-audit --no-fund >/dev/null)
+  fi
+done
+exit 0
