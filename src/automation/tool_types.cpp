@@ -1,0 +1,123 @@
+#include "automation/tool_types.h"
+
+#include <utility>
+
+#include "platform/text.h"
+
+namespace wn::automation {
+
+using platform::Json;
+
+ToolCallResult ToolCallResult::Success(Json structured) {
+    ToolCallResult result;
+    result.ok = true;
+    result.structured = std::move(structured);
+    return result;
+}
+
+ToolCallResult ToolCallResult::Failure(std::string code, std::string message) {
+    ToolCallResult result;
+    result.ok = false;
+    result.code = std::move(code);
+    result.message = platform::PostProcessUtf8(std::move(message));
+    return result;
+}
+
+ResourceContents ResourceContents::Text(std::string uri, std::string text, std::string mimeType) {
+    ResourceContents contents;
+    contents.uri = std::move(uri);
+    contents.mimeType = std::move(mimeType);
+    contents.text = std::move(text);
+    return contents;
+}
+
+ResourceReadResult ResourceReadResult::Success(ResourceContents contents) {
+    ResourceReadResult result;
+    result.ok = true;
+    result.contents.push_back(std::move(contents));
+    return result;
+}
+
+ResourceReadResult ResourceReadResult::FromContents(std::vector<ResourceContents> contents) {
+    ResourceReadResult result;
+    result.ok = true;
+    result.contents = std::move(contents);
+    return result;
+}
+
+ResourceReadResult ResourceReadResult::Failure(std::string code, std::string message) {
+    ResourceReadResult result;
+    result.ok = false;
+    result.code = std::move(code);
+    result.message = platform::PostProcessUtf8(std::move(message));
+    return result;
+}
+
+const ToolDefinition* FindTool(const std::vector<ToolDefinition>& tools, std::string_view name) {
+    for (const ToolDefinition& tool : tools) {
+        if (tool.name == name) return &tool;
+    }
+    return nullptr;
+}
+
+const ResourceDefinition* FindResourceByUri(const std::vector<ResourceDefinition>& resources, std::string_view uri) {
+    for (const ResourceDefinition& resource : resources) {
+        if (resource.uri == uri) return &resource;
+    }
+    return nullptr;
+}
+
+Json ToolAnnotationsJson(const ToolDefinition& tool) {
+    Json annotations = Json::MakeObject();
+    annotations.Set("readOnlyHint", tool.readOnly);
+    annotations.Set("destructiveHint", tool.destructive);
+    annotations.Set("idempotentHint", tool.idempotent);
+    annotations.Set("openWorldHint", false);
+    return annotations;
+}
+
+Json ToolListJson(const std::vector<ToolDefinition>& tools) {
+    Json list = Json::MakeArray();
+    for (const ToolDefinition& tool : tools) {
+        Json entry = Json::MakeObject();
+        entry.Set("name", tool.name);
+        entry.Set("title", tool.title);
+        entry.Set("description", tool.description);
+        entry.Set("inputSchema", tool.inputSchema);
+        entry.Set("annotations", ToolAnnotationsJson(tool));
+        list.PushBack(std::move(entry));
+    }
+    return list;
+}
+
+Json ResourceAnnotationsJson(const ResourceDefinition& resource) {
+    const ResourceAnnotations& given = resource.annotations;
+    Json annotations = Json::MakeObject();
+    if (!given.audience.empty()) {
+        Json audience = Json::MakeArray();
+        for (const std::string& who : given.audience) audience.PushBack(who);
+        annotations.Set("audience", std::move(audience));
+    }
+    if (given.priority) annotations.Set("priority", *given.priority);
+    if (!given.lastModified.empty()) annotations.Set("lastModified", given.lastModified);
+    return annotations;
+}
+
+Json ResourceListJson(const std::vector<ResourceDefinition>& resources) {
+    Json list = Json::MakeArray();
+    for (const ResourceDefinition& resource : resources) {
+        Json entry = Json::MakeObject();
+        entry.Set("uri", resource.uri);
+        entry.Set("name", resource.name);
+        if (!resource.title.empty()) entry.Set("title", resource.title);
+        if (!resource.description.empty()) entry.Set("description", resource.description);
+        if (!resource.mimeType.empty()) entry.Set("mimeType", resource.mimeType);
+        if (resource.size) entry.Set("size", *resource.size);
+        Json annotations = ResourceAnnotationsJson(resource);
+        if (annotations.Size() > 0) entry.Set("annotations", std::move(annotations));
+        list.PushBack(std::move(entry));
+    }
+    return list;
+}
+
+}  // namespace wn::automation
