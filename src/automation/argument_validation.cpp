@@ -1,0 +1,211 @@
+#include "automation/argument_validation.h"
+
+#include <cmath>
+#include <cstdint>
+#include <set>
+#include <string_view>
+
+namespace wn::automation {
+
+using platform::Json;
+
+namespace {
+
+constexpr char kTick = '`';
+
+bool ReportValidationFailure(std::string* reason, std::string message) {
+    if (reason) *reason = std::move(message);
+    return false;
+}
+
+std::string Quoted(std::string_view name) {
+    std::string text;
+    text.reserve(name.size() + 2);
+    text += kTick;
+    text += name;
+    text += kTick;
+    return text;
+}
+
+// -1, 0 or 1 as value is below, equal to or above bound. Two integers are compared exactly, so a
+// value one past a bound near 2^62 is not rounded onto it; anything else is compared as doubles.
+int CompareNumber(const Json& value, double x, const Json& bound) {
+    const bool valueInteger = value.IsInteger();
+    if (valueInteger && bound.IsInteger()) {
+        const bool valueNegative = value.GetKind() == Json::Kind::Int64 && value.AsInt64() < 0;
+        const bool boundNegative = bound.GetKind() == Json::Kind::Int64 && bound.AsInt64() < 0;
+        if (valueNegative != boundNegative) return valueNegative ? -1 : 1;
+        if (valueNegative) {
+            const std::int64_t a = value.AsInt64();
+            const std::int64_t b = bound.AsInt64();
+            return a < b ? -1 : (a > b ? 1 : 0);
+        }
+        const std::uint64_t a = value.AsUint64();
+        const std::uint64_t b = bound.AsUint64();
+        return a < b ? -1 : (a > b ? 1 : 0);
+    }
+    const double limit = bound.AsDouble(0.0);
+    return x < limit ? -1 : (x > limit ? 1 : 0);
+}
+
+bool ValidateNumber(const Json& schema, const Json& value, const std::string& path, bool integer,
+                    std::string* reason) {
+    const char* word = integer ? "a whole number" : "a number";
+    const bool rightKind = integer ? value.IsInteger() : value.IsNumber();
+    if (!rightKind) {
+        return ReportValidationFailure(reason,
+                                       path + " takes " + word + ", and got " + DescribeJsonKind(value) + ".");
+    }
+    const double x = value.AsDouble(0.0);
+    if (!std::isfinite(x)) {
+        return ReportValidationFailure(reason,
+                                       path + " takes a finite " + (integer ? "whole number" : "number") + ".");
+    }
+    if (schema.Contains("minimum")) {
+        const Json& minimum = schema.Get("minimum");
+        if (CompareNumber(value, x, minimum) < 0) {
+            return ReportValidationFailure(reason, path + " takes " + word + " no smaller than " + minimum.Dump() +
+                                                       ", and got " + value.Dump() + ".");
+        }
+    }
+    if (schema.Contains("maximum")) {
+        const Json& maximum = schema.Get("maximum");
+        if (CompareNumber(value, x, maximum) > 0) {
+            return ReportValidationFailure(reason, path + " takes " + word + " no larger than " + maximum.Dump() +
+                                                       ", and got " + value.Dump() + ".");
+        }
+    }
+    return true;
+}
+
+bool ValidateString(const Json& schema, const Json& value, const std::string& path, std::string* reason) {
+    if (!value.IsString()) {
+        return ReportValidationFailure(reason, path + " takes text, and got " + DescribeJsonKind(value) + ".");
+    }
+    const Json& values = schema.Get("enum");
+    if (!values.IsArray()) return true;
+    const std::string_view text = value.StringView();
+    for (const Json& allowed : values.AsArray()) {
+        if (allowed.AsString() == text) return true;
+    }
+    return ReportValidationFailure(reason, path + " takes one of " + JoinEnumValues(values) + ", and got " +
+                                               Quoted(text) + ".");
+}
+
+bool ValidateArray(const Json& schema, const Json& value, const std::string& path, std::string* reason) {
+    if (!value.IsArray()) {
+        return ReportValidationFailure(reason, path + " takes a list, and got " + DescribeJsonKind(value) + ".");
+    }
+    const Json::Array& elements = value.AsArray();
+    const auto count = static_cast<std::int64_t>(elements.size());
+    if (schema.Contains("minItems") && count < schema.Get("minItems").AsInt64(0)) {
+        return ReportValidationFailure(reason, path + " needs at least " + schema.Get("minItems").Dump() +
+                                                   " and got " + std::to_string(count) + ".");
+    }
+    if (schema.Contains("maxItems") && count > schema.Get("maxItems").AsInt64(0)) {
+        return ReportValidationFailure(reason, path + " takes at most " + schema.Get("maxItems").Dump() +
+                                                   " and got " + std::to_string(count) + ".");
+    }
+    if (schema.Get("uniqueItems").AsBool(false)) {
+        // Elements written alike count as equal: 1 and 1.0, or two objects with the same members.
+        std::set<std::string, std::less<>> seen;
+        for (const Json& element : elements) {
+            std::string text = element.Dump();
+            if (!seen.insert(text).second) {
+                return ReportValidationFailure(reason, path + " lists " + text + " more than once.");
+            }
+        }
+    }
+    const Json& items = schema.Get("items");
+    for (std::size_t i = 0; i < elements.size(); ++i) {
+        if (!ValidateValue(items, elements[i], path + " item " + std::to_string(i + 1), reason)) return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+std::string DescribeJsonKind(const Json& value) {
+    switch (value.GetKind()) {
+        case Json::Kind::Null: return "nothing";
+        case Json::Kind::Bool: return "true or false";
+        case Json::Kind::Int64:
+        case Json::Kind::Uint64: return "a whole number";
+        case Json::Kind::Double: return "a number";
+        case Json::Kind::String: return "text";
+        case Json::Kind::Array: return "a list";
+        case Json::Kind::Object: return "an object";
+    }
+    return "a value";
+}
+
+std::string JoinEnumValues(const Json& values) {
+    std::string joined;
+    for (const Json& entry : values.AsArray()) {
+        const std::string text = entry.AsString();
+        if (text.empty()) continue;
+        if (!joined.empty()) joined += ", ";
+        joined += text;
+    }
+    return joined;
+}
+
+bool ValidateObject(const Json& schema, const Json& value, const std::string& path, std::string* reason) {
+    if (!value.IsObject()) {
+        return ReportValidationFailure(reason, path + " takes an object, and got " + DescribeJsonKind(value) + ".");
+    }
+    const Json& properties = schema.Get("properties");
+    const bool closed = schema.Contains("additionalProperties") && !schema.Get("additionalProperties").AsBool(true);
+    if (closed) {
+        for (const auto& [key, member] : value.AsObject()) {
+            if (properties.IsObject() && properties.Contains(key)) continue;
+            std::string message = "There is no argument named " + Quoted(key) + ".";
+            if (properties.Size() > 0) {
+                message += " It takes: ";
+                bool first = true;
+                for (const auto& [name, property] : properties.AsObject()) {
+                    if (!first) message += ", ";
+                    message += name;
+                    first = false;
+                }
+                message += ".";
+            } else {
+                message += " This tool takes none.";
+            }
+            return ReportValidationFailure(reason, std::move(message));
+        }
+    }
+    for (const Json& entry : schema.Get("required").AsArray()) {
+        const std::string name = entry.AsString();
+        if (!value.Contains(name)) return ReportValidationFailure(reason, Quoted(name) + " is required.");
+    }
+    if (!properties.IsObject()) return true;
+    for (const auto& [key, member] : value.AsObject()) {
+        if (!properties.Contains(key)) continue;
+        if (!ValidateValue(properties.Get(key), member, Quoted(key), reason)) return false;
+    }
+    return true;
+}
+
+bool ValidateValue(const Json& schema, const Json& value, const std::string& path, std::string* reason) {
+    if (!schema.IsObject()) return true;
+    const std::string type = schema.Get("type").AsString();
+    if (type == "object") return ValidateObject(schema, value, path, reason);
+    if (type == "integer") return ValidateNumber(schema, value, path, true, reason);
+    if (type == "number") return ValidateNumber(schema, value, path, false, reason);
+    if (type == "boolean") {
+        if (value.IsBool()) return true;
+        return ReportValidationFailure(reason,
+                                       path + " takes true or false, and got " + DescribeJsonKind(value) + ".");
+    }
+    if (type == "string") return ValidateString(schema, value, path, reason);
+    if (type == "array") return ValidateArray(schema, value, path, reason);
+    return true;
+}
+
+bool ValidateArguments(const Json& schema, const Json& arguments, std::string* reason) {
+    if (!schema.IsObject()) return true;
+    return ValidateObject(schema, arguments, "arguments", reason);
+}
+
+}  // namespace wn::automation

@@ -1,0 +1,27 @@
+#pragma once
+// Tests a tool call's arguments against the tool's input schema before the call leaves the program.
+// A closed subset of JSON Schema; the first violation is reported as one English sentence that names
+// the argument between backticks. Nothing is coerced or defaulted: the arguments are only read.
+
+#include <string>
+
+#include "platform/json.h"
+
+namespace wn::automation {
+
+// True when valid. On failure, *reason (when given) receives exactly one message; on success it is untouched.
+// A schema that is not an object accepts anything.
+bool ValidateArguments(const platform::Json& schema, const platform::Json& arguments, std::string* reason = nullptr);
+
+// The object rules and the per-type rules, with the path text that names the value under test.
+bool ValidateObject(const platform::Json& schema, const platform::Json& value, const std::string& path,
+                    std::string* reason);
+bool ValidateValue(const platform::Json& schema, const platform::Json& value, const std::string& path,
+                   std::string* reason);
+
+// "nothing", "true or false", "a whole number", "a number", "text", "a list", "an object".
+std::string DescribeJsonKind(const platform::Json& value);
+// The enum entries' texts joined by ", "; empty entries leave no trace.
+std::string JoinEnumValues(const platform::Json& values);
+
+}  // namespace wn::automation
