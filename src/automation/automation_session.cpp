@@ -1,0 +1,103 @@
+#include "automation/automation_session.h"
+
+#include "automation/native_dialog_probe.h"
+#include "automation/process_liveness.h"
+#include "platform/app_identity.h"
+#include "platform/data_folders.h"
+#include "platform/environment.h"
+#include "platform/json.h"
+#include "platform/text.h"
+
+namespace wn::automation {
+
+using platform::Json;
+
+namespace {
+
+bool IsHexNonce(const std::string& nonce) {
+    if (nonce.size() != 64) return false;
+    for (char c : nonce) {
+        const bool hex = (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
+        if (!hex) return false;
+    }
+    return true;
+}
+
+std::string ApplicationDisplayName() {
+    std::string name = platform::WideToUtf8(platform::AppIdentity::Current().displayName);
+    return name.empty() ? std::string("the application") : name;
+}
+
+}  // namespace
+
+std::optional<std::filesystem::path> DefaultSessionFilePath() {
+    const auto folders = platform::ResolveDataFolders();
+    if (!folders) return std::nullopt;
+    return platform::PathFromWide(folders->root) / kSessionFileName;
+}
+
+std::optional<std::filesystem::path> SessionFilePath(std::wstring_view appFolder) {
+    if (appFolder.empty()) return DefaultSessionFilePath();
+    const auto localAppData = platform::GetEnvironmentUtf8("LOCALAPPDATA");
+    if (!localAppData || localAppData->empty()) return std::nullopt;
+    return platform::PathFromUtf8(*localAppData) / platform::PathFromWide(appFolder) / kSessionFileName;
+}
+
+bool ParseSessionFile(const std::filesystem::path& path, AutomationSession& session, std::string* reason) {
+    Json document;
+    if (!platform::ReadJsonFile(path, &document, reason, {}, kSessionFileLimit) || !document.IsObject()) {
+        if (reason && reason->empty()) *reason = "automation session file is not a JSON object";
+        return false;
+    }
+    const auto schemaVersion = static_cast<std::int32_t>(document.Get("schema_version").AsInt64(0));
+    const std::uint64_t processId = document.Get("process_id").AsUint64(0);
+    std::string nonce = document.Get("nonce").AsString();
+    std::string endpoint = document.Get("endpoint").AsString();
+    if (schemaVersion != 1 || processId == 0 || !IsHexNonce(nonce) || endpoint.empty()) {
+        if (reason) *reason = "automation session file has invalid required fields";
+        return false;
+    }
+    session.schemaVersion = schemaVersion;
+    session.processId = processId;
+    session.nonce = std::move(nonce);
+    session.endpoint = std::move(endpoint);
+    return true;
+}
+
+bool LoadLiveSession(AutomationSession& session, std::string& reason, std::wstring_view appFolder) {
+    const std::string name = appFolder.empty() ? ApplicationDisplayName() : platform::WideToUtf8(appFolder);
+    const auto path = SessionFilePath(appFolder);
+    if (!path) {
+        reason = name + ": the application data directory is unavailable";
+        return false;
+    }
+    std::string fileReason;
+    if (!ParseSessionFile(*path, session, &fileReason)) {
+        reason = name + " is not running: " + fileReason;
+        return false;
+    }
+    if (!IsProcessAlive(session.processId)) {
+        reason = name + " is not running: its automation session belongs to a process that has exited";
+        return false;
+    }
+    return true;
+}
+
+ToolCallResult CheckNativeDialog(const AutomationSession& session, std::string_view retryText) {
+    if (session.processId != 0 && session.processId <= 0xffffffffull) {
+        if (const auto title = FindNativeDialog(static_cast<std::uint32_t>(session.processId))) {
+            const std::string application = platform::WideToUtf8(platform::AppIdentity::Current().displayName);
+            const std::string dialog =
+                title->empty() ? std::string("a native dialog") : "the native \"" + *title + "\" dialog";
+            return ToolCallResult::Failure("native_dialog_active", application + " is waiting for " + dialog +
+                                                                       ". Finish or close that dialog, then retry " +
+                                                                       std::string(retryText) + ".");
+        }
+    }
+    ToolCallResult none;
+    none.ok = false;
+    none.structured = Json::MakeObject();
+    return none;
+}
+
+}  // namespace wn::automation

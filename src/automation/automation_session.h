@@ -1,0 +1,34 @@
+#pragma once
+// The editor's automation session file: where it is, what it must hold, whether its process
+// lives, and whether the editor is busy with a native dialog.
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "automation/tool_types.h"
+
+namespace wn::automation {
+
+struct AutomationSession {
+    std::int32_t schemaVersion = 0;
+    std::uint64_t processId = 0;
+    std::string nonce;
+    std::string endpoint;
+};
+
+inline constexpr const char* kSessionFileName = "automation-session.json";
+// The file holds four short members; anything far larger is not a session file.
+inline constexpr std::uint64_t kSessionFileLimit = 65536;
+
+std::optional<std::filesystem::path> DefaultSessionFilePath();
+std::optional<std::filesystem::path> SessionFilePath(std::wstring_view appFolder);
+bool ParseSessionFile(const std::filesystem::path& path, AutomationSession& session, std::string* reason);
+bool LoadLiveSession(AutomationSession& session, std::string& reason, std::wstring_view appFolder);
+
+// A "native_dialog_active" failure, or a result with an empty code when there is no objection.
+ToolCallResult CheckNativeDialog(const AutomationSession& session, std::string_view retryText);
+
+}  // namespace wn::automation

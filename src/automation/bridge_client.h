@@ -1,0 +1,39 @@
+#pragma once
+// Forwards one validated tool call to the running editor over the link and turns whatever
+// happens into one ToolCallResult. Shared by the tool command and the MCP server.
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "automation/tool_types.h"
+#include "platform/json.h"
+
+namespace wn::automation {
+
+struct BridgeOptions {
+    std::string clientName;
+    std::wstring appFolder;
+    std::int64_t connectTimeoutMs = 5000;
+    std::int64_t callTimeoutMs = 30000;
+};
+
+class BridgeClient {
+public:
+    explicit BridgeClient(BridgeOptions options);
+
+    ToolCallResult CallTool(std::string_view tool, const platform::Json& arguments) const;
+    const BridgeOptions& Options() const { return options_; }
+
+    static std::string NextRequestId(const std::string& clientName);
+
+private:
+    BridgeOptions options_;
+};
+
+// The tool-call handler of the MCP server: forwards every call to the client unchanged.
+// The client must outlive the handler.
+ToolCallHandler ForwardToolCall(const BridgeClient& client);
+
+}  // namespace wn::automation

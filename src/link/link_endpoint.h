@@ -1,0 +1,40 @@
+#pragma once
+// One side of the editor link: a worker thread that opens the pipe, greets, writes queued
+// messages and heartbeats, reads lines, drops repeats and reconnects until stopped.
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "link/link_message.h"
+#include "link/link_options.h"
+
+namespace wn::link {
+
+class LinkEndpoint {
+public:
+    LinkEndpoint();
+    ~LinkEndpoint();
+    LinkEndpoint(const LinkEndpoint&) = delete;
+    LinkEndpoint& operator=(const LinkEndpoint&) = delete;
+
+    bool Start(LinkOptions options, std::string* error = nullptr);
+    void Stop();
+    // Queues one message; an empty id gets a new one. Hello, Heartbeat and non-object payloads are refused.
+    bool Send(LinkMessageKind kind, platform::Json payload, std::string id = {});
+    std::vector<LinkMessage> Receive();
+    bool IsConnected() const;
+    std::string LastError() const;
+    std::string EndpointName() const;
+
+    class Impl;
+
+private:
+    std::unique_ptr<Impl> impl_;
+};
+
+// Longest accepted incoming line; a longer one ends the connection with this text.
+inline constexpr std::size_t kLinkMessageLimit = 8388608;
+inline constexpr const char* kLinkSizeLimitError = "link message exceeds the size limit";
+
+}  // namespace wn::link
