@@ -1,0 +1,142 @@
+#include "platform/json.h"
+
+#include <charconv>
+#include <cmath>
+
+namespace wn::platform {
+
+namespace {
+
+// For each byte: 0 when written as is, 'u' for a \u00xx escape, else the letter after the backslash.
+struct EscapeTable {
+    char code[256] = {};
+    constexpr EscapeTable() {
+        for (int c = 0; c < 0x20; ++c) code[c] = 'u';
+        code[0x08] = 'b';
+        code[0x0C] = 'f';
+        code[0x0A] = 'n';
+        code[0x0D] = 'r';
+        code[0x09] = 't';
+        code['"'] = '"';
+        code['\\'] = '\\';
+    }
+};
+constexpr EscapeTable kEscapes;
+
+void AppendNewLine(std::string& out, int indent, int depth) {
+    out.push_back('\n');
+    out.append(static_cast<std::size_t>(indent) * static_cast<std::size_t>(depth), ' ');
+}
+
+template <typename T>
+void AppendInteger(std::string& out, T value) {
+    char buffer[32];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
+    out.append(buffer, result.ptr);
+}
+
+void AppendDouble(std::string& out, double value) {
+    if (!std::isfinite(value)) {
+        // JSON has no NaN or infinity; 0 keeps the document valid.
+        out.push_back('0');
+        return;
+    }
+    // to_chars with general format and a precision is printf "%.17g" in the C locale,
+    // so the decimal separator never follows the user's locale.
+    char buffer[40];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, 17);
+    out.append(buffer, result.ptr);
+}
+
+}  // namespace
+
+void AppendJsonString(std::string& out, std::string_view bytes) {
+    out.push_back('"');
+    const char* data = bytes.data();
+    const std::size_t size = bytes.size();
+    std::size_t runStart = 0;
+    for (std::size_t i = 0; i < size; ++i) {
+        const char code = kEscapes.code[static_cast<unsigned char>(data[i])];
+        if (code == 0) continue;
+        out.append(data + runStart, i - runStart);
+        runStart = i + 1;
+        if (code == 'u') {
+            static constexpr char kHex[] = "0123456789abcdef";
+            const auto byte = static_cast<unsigned char>(data[i]);
+            const char escape[6] = {'\\', 'u', '0', '0', kHex[byte >> 4], kHex[byte & 0xF]};
+            out.append(escape, sizeof escape);
+        } else {
+            const char escape[2] = {'\\', code};
+            out.append(escape, sizeof escape);
+        }
+    }
+    out.append(data + runStart, size - runStart);
+    out.push_back('"');
+}
+
+void AppendJsonValue(std::string& out, const Json& value, int indent, int depth) {
+    switch (value.GetKind()) {
+        case Json::Kind::Null: out.append("null", 4); return;
+        case Json::Kind::Bool:
+            if (value.AsBool()) {
+                out.append("true", 4);
+            } else {
+                out.append("false", 5);
+            }
+            return;
+        case Json::Kind::Int64: AppendInteger(out, value.AsInt64()); return;
+        case Json::Kind::Uint64: AppendInteger(out, value.AsUint64()); return;
+        case Json::Kind::Double: AppendDouble(out, value.AsDouble()); return;
+        case Json::Kind::String: AppendJsonString(out, value.StringView()); return;
+        case Json::Kind::Array: {
+            const Json::Array& array = value.AsArray();
+            if (array.empty()) {
+                out.append("[]", 2);
+                return;
+            }
+            out.push_back('[');
+            bool first = true;
+            for (const Json& element : array) {
+                if (!first) out.push_back(',');
+                first = false;
+                if (indent > 0) AppendNewLine(out, indent, depth + 1);
+                AppendJsonValue(out, element, indent, depth + 1);
+            }
+            if (indent > 0) AppendNewLine(out, indent, depth);
+            out.push_back(']');
+            return;
+        }
+        case Json::Kind::Object: {
+            const Json::Object& object = value.AsObject();
+            if (object.empty()) {
+                out.append("{}", 2);
+                return;
+            }
+            out.push_back('{');
+            bool first = true;
+            for (const auto& [key, member] : object) {
+                if (!first) out.push_back(',');
+                first = false;
+                if (indent > 0) AppendNewLine(out, indent, depth + 1);
+                AppendJsonString(out, key);
+                out.push_back(':');
+                if (indent > 0) out.push_back(' ');
+                AppendJsonValue(out, member, indent, depth + 1);
+            }
+            if (indent > 0) AppendNewLine(out, indent, depth);
+            out.push_back('}');
+            return;
+        }
+    }
+}
+
+std::string Json::Dump(int indent) const {
+    std::string out;
+    out.reserve(256);
+    if (indent < 0) indent = 0;
+    AppendJsonValue(out, *this, indent, 0);
+    if (indent > 0) out.push_back('\n');
+    return out;
+}
+
+}  // namespace wn::platform
