@@ -1,0 +1,77 @@
+#include "double_process.h"
+
+#include <signal.h>
+#include <spawn.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <time.h>
+#include <unistd.h>
+
+#include <fstream>
+#include <sstream>
+
+extern char** environ;
+
+namespace wn::tools {
+
+std::string SelfExecutablePath() {
+    char buffer[4096];
+    const ssize_t length = readlink("/proc/self/exe", buffer, sizeof buffer - 1);
+    return length > 0 ? std::string(buffer, static_cast<std::size_t>(length)) : std::string();
+}
+
+std::uint64_t CurrentProcessId() { return static_cast<std::uint64_t>(getpid()); }
+
+ChildProcess SpawnProcess(const std::string& program, const std::vector<std::string>& arguments) {
+    std::vector<char*> argv;
+    argv.push_back(const_cast<char*>(program.c_str()));
+    for (const auto& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
+    argv.push_back(nullptr);
+    pid_t pid = 0;
+    ChildProcess child;
+    if (posix_spawn(&pid, program.c_str(), nullptr, nullptr, argv.data(), environ) == 0) {
+        child.processId = static_cast<std::uint64_t>(pid);
+    }
+    return child;
+}
+
+int WaitProcess(ChildProcess& child) {
+    if (child.processId == 0) return -1;
+    int status = 0;
+    waitpid(static_cast<pid_t>(child.processId), &status, 0);
+    child.processId = 0;
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+void KillProcess(ChildProcess& child) {
+    if (child.processId == 0) return;
+    kill(static_cast<pid_t>(child.processId), SIGKILL);
+    WaitProcess(child);
+}
+
+void ShowNativeDialog(const std::string&) {}
+
+double ProcessCpuSeconds() {
+    timespec now{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) / 1e9;
+}
+
+double ProcessAgeSeconds() {
+    std::ifstream stat("/proc/self/stat");
+    std::string text;
+    std::getline(stat, text);
+    const auto close = text.rfind(')');
+    if (close == std::string::npos) return 0;
+    std::istringstream fields(text.substr(close + 2));
+    std::string field;
+    // Field 22 (starttime) counted from the state, which is field 3.
+    for (int index = 3; index <= 22 && fields >> field; ++index) {
+    }
+    const double started = std::stod(field) / static_cast<double>(sysconf(_SC_CLK_TCK));
+    timespec boot{};
+    clock_gettime(CLOCK_BOOTTIME, &boot);
+    return static_cast<double>(boot.tv_sec) + static_cast<double>(boot.tv_nsec) / 1e9 - started;
+}
+
+}  // namespace wn::tools

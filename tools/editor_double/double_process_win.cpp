@@ -1,0 +1,106 @@
+#include "double_process.h"
+
+#include <windows.h>
+
+#include <thread>
+
+#include "platform/text.h"
+
+namespace wn::tools {
+
+namespace {
+
+std::wstring QuoteArgument(const std::wstring& argument) {
+    if (!argument.empty() && argument.find_first_of(L" \t\"") == std::wstring::npos) return argument;
+    std::wstring quoted = L"\"";
+    std::size_t backslashes = 0;
+    for (wchar_t c : argument) {
+        if (c == L'\\') {
+            ++backslashes;
+            continue;
+        }
+        if (c == L'"') quoted.append(backslashes * 2 + 1, L'\\');
+        else quoted.append(backslashes, L'\\');
+        backslashes = 0;
+        quoted.push_back(c);
+    }
+    quoted.append(backslashes * 2, L'\\');
+    quoted.push_back(L'"');
+    return quoted;
+}
+
+double FileTimeSeconds(const FILETIME& time) {
+    ULARGE_INTEGER value;
+    value.LowPart = time.dwLowDateTime;
+    value.HighPart = time.dwHighDateTime;
+    return static_cast<double>(value.QuadPart) / 1e7;
+}
+
+}  // namespace
+
+std::string SelfExecutablePath() {
+    wchar_t buffer[MAX_PATH] = {};
+    const DWORD length = GetModuleFileNameW(nullptr, buffer, MAX_PATH);
+    return platform::WideToUtf8(std::wstring_view(buffer, length));
+}
+
+std::uint64_t CurrentProcessId() { return GetCurrentProcessId(); }
+
+ChildProcess SpawnProcess(const std::string& program, const std::vector<std::string>& arguments) {
+    std::wstring commandLine = QuoteArgument(platform::Utf8ToWide(program));
+    for (const auto& argument : arguments) commandLine += L" " + QuoteArgument(platform::Utf8ToWide(argument));
+    STARTUPINFOW startup{};
+    startup.cb = sizeof startup;
+    PROCESS_INFORMATION info{};
+    ChildProcess child;
+    const std::wstring path = platform::Utf8ToWide(program);
+    if (CreateProcessW(path.c_str(), commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup,
+                       &info)) {
+        CloseHandle(info.hThread);
+        child.processId = info.dwProcessId;
+        child.native = reinterpret_cast<std::uintptr_t>(info.hProcess);
+    }
+    return child;
+}
+
+int WaitProcess(ChildProcess& child) {
+    if (!child.native) return -1;
+    HANDLE process = reinterpret_cast<HANDLE>(child.native);
+    WaitForSingleObject(process, INFINITE);
+    DWORD code = 0;
+    GetExitCodeProcess(process, &code);
+    CloseHandle(process);
+    child = {};
+    return static_cast<int>(code);
+}
+
+void KillProcess(ChildProcess& child) {
+    if (!child.native) return;
+    TerminateProcess(reinterpret_cast<HANDLE>(child.native), 1);
+    WaitProcess(child);
+}
+
+void ShowNativeDialog(const std::string& title) {
+    const std::wstring caption = platform::Utf8ToWide(title);
+    std::thread([caption] { MessageBoxW(nullptr, L"Waiting for the user.", caption.c_str(), MB_OK); }).detach();
+    // The probe looks for a visible window; give the dialog time to appear.
+    for (int attempt = 0; attempt < 200; ++attempt) {
+        if (FindWindowW(L"#32770", caption.c_str())) return;
+        Sleep(25);
+    }
+}
+
+double ProcessCpuSeconds() {
+    FILETIME created, exited, kernel, user;
+    if (!GetProcessTimes(GetCurrentProcess(), &created, &exited, &kernel, &user)) return 0;
+    return FileTimeSeconds(kernel) + FileTimeSeconds(user);
+}
+
+double ProcessAgeSeconds() {
+    FILETIME created, exited, kernel, user, now;
+    if (!GetProcessTimes(GetCurrentProcess(), &created, &exited, &kernel, &user)) return 0;
+    GetSystemTimeAsFileTime(&now);
+    return FileTimeSeconds(now) - FileTimeSeconds(created);
+}
+
+}  // namespace wn::tools
