@@ -30,6 +30,10 @@ platform::Json BuildRecipeStep(const char* tool, const char* purpose, const char
 void BuildRecipe(platform::Json& recipes, const char* id, const char* title, const char* useWhen,
                  const char* expectedResult, std::initializer_list<platform::Json> steps);
 
+// The nineteen capability groups, in order (a part of BuildAgentGuide).
+void BuildAgentGuideGroups(platform::Json& groups, std::set<std::string>& classified, platform::Json& unknown,
+                           platform::Json& duplicates);
+
 // The six recipes, in order.
 platform::Json BuildAgentGuideRecipes();
 
