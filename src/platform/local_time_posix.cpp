@@ -1,0 +1,14 @@
+#include "platform/local_time.h"
+
+#include <ctime>
+
+namespace wn::platform {
+
+LocalDateTime CurrentLocalTime() {
+    const std::time_t now = std::time(nullptr);
+    struct tm parts {};
+    if (localtime_r(&now, &parts) == nullptr) return {};
+    return {parts.tm_year + 1900, parts.tm_mon + 1, parts.tm_mday, parts.tm_hour, parts.tm_min, parts.tm_sec};
+}
+
+}  // namespace wn::platform

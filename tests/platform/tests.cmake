@@ -1,0 +1,5 @@
+# Archives written by the ZIP writer, checked by Python's zipfile and by unzip.
+add_executable(zip_archive_driver ${CMAKE_CURRENT_SOURCE_DIR}/platform/zip_archive_driver.cpp)
+target_link_libraries(zip_archive_driver PRIVATE zorv_core)
+zorv_script_test(platform.zip_archives ${ZORV_PYTHON} ${CMAKE_CURRENT_SOURCE_DIR}/platform/zip_check.py
+  $<TARGET_FILE:zip_archive_driver>)
