@@ -118,7 +118,9 @@ TEST(ChoreographyTools, SchemasAcceptAndRefuseTheirArguments) {
         std::string reason;
         const bool valid = ValidateArguments(Tool(tools, c.tool).inputSchema, Parsed(c.arguments), &reason);
         EXPECT_EQ(valid, std::string(c.message).empty()) << c.tool << " " << c.arguments;
-        if (!valid) EXPECT_EQ(reason, c.message) << c.tool << " " << c.arguments;
+        if (!valid) {
+            EXPECT_EQ(reason, c.message) << c.tool << " " << c.arguments;
+        }
     }
 }
 
