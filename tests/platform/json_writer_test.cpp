@@ -1,0 +1,122 @@
+#include "platform/json.h"
+
+#include <gtest/gtest.h>
+
+#include <clocale>
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <limits>
+#include <random>
+#include <string>
+
+namespace {
+
+using wn::platform::AppendJsonString;
+using wn::platform::Json;
+
+TEST(JsonWriter, Numbers) {
+    const std::pair<Json, std::string> cases[] = {
+        {Json(std::numeric_limits<double>::quiet_NaN()), "0"},
+        {Json(std::numeric_limits<double>::infinity()), "0"},
+        {Json(-std::numeric_limits<double>::infinity()), "0"},
+        {Json(3.0), "3"},
+        {Json(2.5), "2.5"},
+        {Json(1.0), "1"},
+        {Json(0.1), "0.10000000000000001"},
+        {Json(1e-05), "1.0000000000000001e-05"},
+        {Json(1e+17), "1e+17"},
+        {Json(1e16), "10000000000000000"},
+        {Json(1e300), "1.0000000000000001e+300"},
+        {Json(-0.0), "-0"},
+        {Json(5e-324), "4.9406564584124654e-324"},
+        {Json(std::numeric_limits<std::int64_t>::min()), "-9223372036854775808"},
+        {Json(std::numeric_limits<std::uint64_t>::max()), "18446744073709551615"},
+        {Json(0), "0"},
+        {Json(true), "true"},
+        {Json(false), "false"},
+        {Json(), "null"},
+    };
+    for (const auto& [value, text] : cases) EXPECT_EQ(value.Dump(), text);
+}
+
+// The double form must be printf "%.17g" in the C locale, for every double.
+TEST(JsonWriter, DoublesMatchPrintf) {
+    std::mt19937_64 random(12345);
+    for (int i = 0; i < 20000; ++i) {
+        const std::uint64_t bits = random();
+        double value;
+        std::memcpy(&value, &bits, sizeof value);
+        if (!std::isfinite(value)) continue;
+        if (i % 2 == 1) value = static_cast<double>(static_cast<std::int64_t>(bits >> 20)) / 1000.0;
+        char expected[64];
+        std::snprintf(expected, sizeof expected, "%.17g", value);
+        ASSERT_EQ(Json(value).Dump(), expected);
+    }
+}
+
+// A decimal comma in the user's locale must reach neither the writer nor the parser.
+TEST(JsonWriter, LocaleDoesNotChangeNumbers) {
+    const char* names[] = {"de_DE.UTF-8", "de_DE.utf8", "fr_FR.UTF-8", "German_Germany.1252", "de-DE"};
+    const char* chosen = nullptr;
+    for (const char* name : names) {
+        if (std::setlocale(LC_ALL, name) != nullptr) {
+            chosen = name;
+            break;
+        }
+    }
+    if (chosen == nullptr) GTEST_SKIP() << "no locale with a decimal comma is installed";
+    char probe[16];
+    std::snprintf(probe, sizeof probe, "%.1f", 1.5);
+    const std::string written = Json(1.5).Dump();
+    Json parsed;
+    const bool ok = Json::Parse("1.25", &parsed);
+    std::setlocale(LC_ALL, "C");
+    ASSERT_STREQ(probe, "1,5") << chosen;
+    EXPECT_EQ(written, "1.5");
+    EXPECT_TRUE(ok);
+    EXPECT_EQ(parsed.AsDouble(), 1.25);
+}
+
+TEST(JsonWriter, StringEscapes) {
+    std::string all;
+    for (int c = 0; c < 0x20; ++c) all.push_back(static_cast<char>(c));
+    EXPECT_EQ(Json(all).Dump(),
+              "\"\\u0000\\u0001\\u0002\\u0003\\u0004\\u0005\\u0006\\u0007\\b\\t\\n\\u000b\\f\\r\\u000e\\u000f"
+              "\\u0010\\u0011\\u0012\\u0013\\u0014\\u0015\\u0016\\u0017\\u0018\\u0019\\u001a\\u001b\\u001c\\u001d"
+              "\\u001e\\u001f\"");
+    EXPECT_EQ(Json(std::string("\0\t\x7F", 3)).Dump(), "\"\\u0000\\t\x7F\"");
+    EXPECT_EQ(Json("\xC3\xA9").Dump(), "\"\xC3\xA9\"");
+    EXPECT_EQ(Json("a/b\"c\\d").Dump(), "\"a/b\\\"c\\\\d\"");
+    EXPECT_EQ(Json("\xFF\xC3(\x80").Dump(), "\"\xFF\xC3(\x80\"");  // not UTF-8: copied byte for byte
+    std::string out = "x";
+    AppendJsonString(out, "");
+    EXPECT_EQ(out, "x\"\"");
+}
+
+TEST(JsonWriter, CompactAndIndentedForms) {
+    Json doc;
+    Json::Parse(R"({"b":[1,{"x":null}],"a":"s p","e":{},"f":[]})", &doc);
+    EXPECT_EQ(doc.Dump(), R"({"a":"s p","b":[1,{"x":null}],"e":{},"f":[]})");
+    EXPECT_EQ(doc.Dump(-3), doc.Dump(0));
+    EXPECT_EQ(doc.Dump(2),
+              "{\n"
+              "  \"a\": \"s p\",\n"
+              "  \"b\": [\n"
+              "    1,\n"
+              "    {\n"
+              "      \"x\": null\n"
+              "    }\n"
+              "  ],\n"
+              "  \"e\": {},\n"
+              "  \"f\": []\n"
+              "}\n");
+    EXPECT_EQ(Json::MakeObject().Dump(2), "{}\n");
+    EXPECT_EQ(Json::MakeArray().Dump(4), "[]\n");
+    EXPECT_EQ(Json(1).Dump(1), "1\n");
+    Json nested;
+    Json::Parse("[[1]]", &nested);
+    EXPECT_EQ(nested.Dump(1), "[\n [\n  1\n ]\n]\n");
+}
+
+}  // namespace
