@@ -13,7 +13,7 @@ struct CliRun {
     std::string err;
 };
 
-CliRun Run(std::vector<std::string> args) {
+CliRun RunArgs(std::vector<std::string> args) {
     std::istringstream in;
     std::ostringstream out, err;
     int code = wn::cli::RunCli(args, wn::cli::CliStreams{in, out, err});
@@ -40,7 +40,7 @@ TEST(VersionCommand, PrintsTextOrJsonByTheSecondArgumentOnly) {
         {{"--version", "x", "--json"}, "Zorvane 1.1.1 (build 10110)\n"},
     };
     for (const Row& row : rows) {
-        CliRun run = Run(row.args);
+        CliRun run = RunArgs(row.args);
         EXPECT_EQ(run.code, 0) << row.args[0];
         EXPECT_EQ(run.out, row.out) << row.args.size();
         EXPECT_EQ(run.err, "");
@@ -55,22 +55,22 @@ TEST(Dispatch, TwoWordHelpFormsOfToolsAndMcp) {
         "Usage:\n  zorv mcp\n\nRuns the zorvane MCP server over standard input and\n"
         "output, for an MCP client to start. Tool calls reach the\nZorvane that is running.\n";
     for (const char* help : {"--help", "-h"}) {
-        CliRun t = Run({"tools", help});
+        CliRun t = RunArgs({"tools", help});
         EXPECT_EQ(t.code, 0);
         EXPECT_EQ(t.out, tools);
-        CliRun m = Run({"mcp", help});
+        CliRun m = RunArgs({"mcp", help});
         EXPECT_EQ(m.code, 0);
         EXPECT_EQ(m.out, mcp);
     }
 }
 
 TEST(Dispatch, NoArgumentsPrintsUsageOnStdoutAndFails) {
-    CliRun run = Run({});
+    CliRun run = RunArgs({});
     EXPECT_EQ(run.code, 2);
     EXPECT_EQ(run.out.rfind("Usage:\n  zorv --version [--json]\n", 0), 0u) << run.out;
     EXPECT_EQ(run.err, "");
 
-    CliRun help = Run({"--help", "extra", "words"});
+    CliRun help = RunArgs({"--help", "extra", "words"});
     EXPECT_EQ(help.code, 0);
     EXPECT_EQ(help.out, run.out);
 }
@@ -78,7 +78,7 @@ TEST(Dispatch, NoArgumentsPrintsUsageOnStdoutAndFails) {
 TEST(Dispatch, CommandWordsAreExact) {
     // Near misses of command words are tool names, which the tool path refuses as unknown.
     for (const char* word : {"-v", "--json", "Tools", "--HELP", "-H"}) {
-        CliRun run = Run({word, "--version"});
+        CliRun run = RunArgs({word, "--version"});
         EXPECT_EQ(run.code, 2) << word;
         EXPECT_EQ(run.out, "") << word;
         EXPECT_NE(run.err.find(std::string("Unknown tool: ") + word), std::string::npos) << word;
