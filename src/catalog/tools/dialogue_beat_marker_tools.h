@@ -1,0 +1,33 @@
+#pragma once
+// Tools for dialogue clean-up and transcript cuts, beats and music, and markers.
+
+#include <span>
+
+#include "catalog/tools/tool_entry.h"
+#include "platform/json.h"
+
+namespace wn::catalog {
+
+// The catalog entries, in the order they are described; the catalog places them.
+std::span<const ToolEntry> DialogueBeatMarkerTools();
+
+// Input schemas.
+platform::Json AnalyzeBeatsSchema();
+platform::Json AnalyzeAudioFeaturesSchema();
+platform::Json SetMediaBeatsSchema();
+platform::Json SetClipShowBeatsSchema();
+platform::Json AddMarkersSchema();
+platform::Json SetMarkerDetailsSchema();
+platform::Json RemoveMarkersSchema();
+platform::Json AddVisualizationSchema();
+platform::Json ClipEditSchema(bool cleanUp);
+platform::Json RemoveUmsAndSilenceSchema();
+platform::Json CreateTranscriptCutSequenceSchema();
+platform::Json TranscriptCutLinesSchema();
+platform::Json DeleteTranscriptLinesSchema();
+platform::Json MoveTranscriptLinesSchema();
+platform::Json GroupTranscriptLinesSchema();
+platform::Json UngroupTranscriptGroupSchema();
+platform::Json BeatEditSchema();
+
+}  // namespace wn::catalog

@@ -1,0 +1,139 @@
+"""Every input schema of the catalog, as clients receive it, against Python's jsonschema (Draft 2020-12),
+and against the closed dialect the schemas are written in; then one generated valid call per tool."""
+import json
+import os
+import subprocess
+import sys
+
+import jsonschema
+from jsonschema import Draft202012Validator
+
+KEYWORDS = {
+    "object": {"type", "description", "properties", "additionalProperties", "required"},
+    "array": {"type", "description", "items", "minItems", "maxItems", "uniqueItems"},
+    "integer": {"type", "description", "minimum", "maximum"},
+    "number": {"type", "description", "minimum", "maximum", "enum"},
+    "string": {"type", "description", "enum"},
+    "boolean": {"type", "description"},
+}
+# The hand-written fragments outside the builders' rules.
+ARRAY_WITHOUT_MIN_ITEMS = {("remove_markers", "marker_ids")}
+
+
+def dump_catalog(program):
+    emulator = os.environ.get("ZORV_EMULATOR", "").split()
+    out = subprocess.run(emulator + [program], capture_output=True, check=True, timeout=300).stdout
+    return json.loads(out)
+
+
+def dialect_faults(tool, where, schema, is_property):
+    """Faults of one fragment and everything under it, as readable lines."""
+    faults = []
+    kind = schema.get("type")
+    if kind not in KEYWORDS:
+        return ["%s %s: no usable type" % (tool, where)]
+    extra = set(schema) - KEYWORDS[kind]
+    if extra:
+        faults.append("%s %s: keywords %s" % (tool, where, sorted(extra)))
+    if is_property and not isinstance(schema.get("description"), str):
+        faults.append("%s %s: no description" % (tool, where))
+    if kind in ("integer", "number"):
+        if "minimum" not in schema:
+            faults.append("%s %s: no minimum" % (tool, where))
+        for bound in ("minimum", "maximum"):
+            value = schema.get(bound)
+            # Integer bounds are written as integers, so they survive any client's reading.
+            if kind == "integer" and bound in schema and not isinstance(value, int):
+                faults.append("%s %s: %s %r is not an integer" % (tool, where, bound, value))
+        if "minimum" in schema and "maximum" in schema and schema["minimum"] > schema["maximum"]:
+            faults.append("%s %s: empty range" % (tool, where))
+    if kind == "string" and "enum" in schema:
+        if not all(isinstance(v, str) for v in schema["enum"]):
+            faults.append("%s %s: enum of non-strings" % (tool, where))
+    if kind == "array":
+        if "items" not in schema:
+            faults.append("%s %s: no items" % (tool, where))
+        else:
+            faults += dialect_faults(tool, where + "[]", schema["items"], False)
+        if "minItems" not in schema and (tool, where.split(".")[-1]) not in ARRAY_WITHOUT_MIN_ITEMS:
+            faults.append("%s %s: no minItems" % (tool, where))
+        if schema.get("uniqueItems", True) is not True:
+            faults.append("%s %s: uniqueItems written false" % (tool, where))
+    if kind == "object":
+        open_object = set(schema) <= {"type", "description"}
+        if not open_object:
+            if schema.get("additionalProperties") is not False:
+                faults.append("%s %s: not closed" % (tool, where))
+            properties = schema.get("properties", {})
+            if "required" in schema:
+                if not schema["required"]:
+                    faults.append("%s %s: empty required list" % (tool, where))
+                for name in schema["required"]:
+                    if name not in properties:
+                        faults.append("%s %s: requires unknown %s" % (tool, where, name))
+            for name, sub in properties.items():
+                faults += dialect_faults(tool, where + "." + name, sub, True)
+    return faults
+
+
+def sample(schema, full):
+    """A value the fragment accepts: the lowest bound, the first enum value, the fewest items."""
+    kind = schema["type"]
+    if kind == "boolean":
+        return True
+    if kind in ("integer", "number"):
+        if "enum" in schema:
+            return schema["enum"][0]
+        return schema["minimum"]
+    if kind == "string":
+        return schema["enum"][0] if schema.get("enum") else "x"
+    if kind == "array":
+        count = schema.get("minItems", 0)
+        if full and count == 0 and schema.get("maxItems", 1) >= 1:
+            count = 1
+        items = [sample(schema["items"], full) for _ in range(count)]
+        if schema.get("uniqueItems") and len(items) > 1:
+            raise AssertionError("cannot make unique samples")
+        return items
+    if kind == "object":
+        properties = schema.get("properties", {})
+        names = properties if full else schema.get("required", [])
+        return {name: sample(properties[name], full) for name in names}
+    raise AssertionError(kind)
+
+
+def main():
+    tools = dump_catalog(sys.argv[1])
+    faults = []
+    names = [tool["name"] for tool in tools]
+    if len(tools) != 277 or len(set(names)) != 277:
+        faults.append("expected 277 distinct tools, got %d (%d distinct)" % (len(tools), len(set(names))))
+    for tool in tools:
+        name, schema = tool["name"], tool["inputSchema"]
+        try:
+            Draft202012Validator.check_schema(schema)
+        except jsonschema.exceptions.SchemaError as error:
+            faults.append("%s: not a valid Draft 2020-12 schema: %s" % (name, error.message))
+            continue
+        faults += dialect_faults(name, "arguments", schema, False)
+        validator = Draft202012Validator(schema)
+        for full in (False, True):
+            try:
+                arguments = sample(schema, full)
+            except (AssertionError, KeyError) as error:
+                faults.append("%s: no sample arguments: %r" % (name, error))
+                continue
+            for error in validator.iter_errors(arguments):
+                faults.append("%s: generated call %s refused: %s" % (name, json.dumps(arguments), error.message))
+        if schema.get("additionalProperties") is False:
+            refused = list(validator.iter_errors(dict(sample(schema, False), not_an_argument=1)))
+            if not refused:
+                faults.append("%s: an unknown argument passes" % name)
+    for line in faults:
+        print(line)
+    print("%d tools checked, %d faults" % (len(tools), len(faults)))
+    return 1 if faults else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())

@@ -1,0 +1,8 @@
+# The catalog as clients see it, checked by two JSON Schema validators nobody here wrote.
+add_executable(catalog_dump ${CMAKE_CURRENT_SOURCE_DIR}/catalog/catalog_dump.cpp)
+target_link_libraries(catalog_dump PRIVATE zorv_core)
+
+zorv_script_test(catalog.schemas_jsonschema
+  ${ZORV_PYTHON} ${CMAKE_CURRENT_SOURCE_DIR}/catalog/check_catalog_schemas.py $<TARGET_FILE:catalog_dump>)
+zorv_script_test(catalog.schemas_ajv
+  ${ZORV_NODE} ${CMAKE_CURRENT_SOURCE_DIR}/catalog/ajv_compile_schemas.mjs $<TARGET_FILE:catalog_dump>)
