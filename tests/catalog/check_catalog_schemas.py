@@ -117,17 +117,16 @@ def main():
             continue
         faults += dialect_faults(name, "arguments", schema, False)
         validator = Draft202012Validator(schema)
-        for full in (False, True):
-            try:
-                arguments = sample(schema, full)
-            except (AssertionError, KeyError) as error:
-                faults.append("%s: no sample arguments: %r" % (name, error))
-                continue
+        try:
+            calls = [sample(schema, False), sample(schema, True)]
+        except (AssertionError, KeyError) as error:
+            faults.append("%s: no sample arguments: %r" % (name, error))
+            continue
+        for arguments in calls:
             for error in validator.iter_errors(arguments):
                 faults.append("%s: generated call %s refused: %s" % (name, json.dumps(arguments), error.message))
         if schema.get("additionalProperties") is False:
-            refused = list(validator.iter_errors(dict(sample(schema, False), not_an_argument=1)))
-            if not refused:
+            if validator.is_valid(dict(calls[0], not_an_argument=1)):
                 faults.append("%s: an unknown argument passes" % name)
     for line in faults:
         print(line)
