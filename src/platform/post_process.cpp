@@ -7,6 +7,8 @@ namespace {
 void (*postProcessHook)(std::wstring& text) = nullptr;
 }  // namespace
 
+PostProcessHookFunction CurrentPostProcessHook() { return postProcessHook; }
+
 std::string PostProcessUtf8(std::string text) {
     if (postProcessHook == nullptr) return text;
     std::wstring wide = Utf8ToWide(text);
