@@ -238,7 +238,8 @@ constexpr AssembledSchema kAssembledSchemas[] = {
              Properties({
                  {"sequence_id",
                   IntegerSchema(1, std::nullopt, "Sequence holding the clip, from project_state or sequence_state.")},
-                 {"clip_id", IntegerSchema(1, std::nullopt, "The clip hosting the Captions effect, from sequence_state.")},
+                 {"clip_id",
+                  IntegerSchema(1, std::nullopt, "The clip hosting the Captions effect, from sequence_state.")},
                  {"effect_id",
                   IntegerSchema(1, std::nullopt, "The Captions effect to bake, from that clip in sequence_state.")},
                  {"track_id", IntegerSchema(0, std::nullopt,
@@ -253,7 +254,8 @@ constexpr AssembledSchema kAssembledSchemas[] = {
              Properties({
                  {"sequence_id",
                   IntegerSchema(1, std::nullopt, "Sequence holding the clip, from project_state or sequence_state.")},
-                 {"clip_id", IntegerSchema(1, std::nullopt, "The legacy Caption clip to convert, from sequence_state.")},
+                 {"clip_id",
+                  IntegerSchema(1, std::nullopt, "The legacy Caption clip to convert, from sequence_state.")},
              }),
              {"sequence_id", "clip_id"});
      }},

@@ -199,11 +199,19 @@ Json ClipEditSchema(bool cleanUp) {
     };
     if (cleanUp) {
         properties.insert(properties.end(), {
-            {"remove_silence", Interim::Boolean},  {"remove_fillers", Interim::Boolean}, {"keep_ranges", Interim::ObjectList},
-            {"preview", Interim::Boolean},         {"expected_revision", Interim::Integer},
-            {"remove_repeats", Interim::Boolean},  {"threshold_db", Interim::Number},    {"min_silence_ms", Interim::Integer},
-            {"lead_in_ms", Interim::Integer},      {"lead_out_ms", Interim::Integer},    {"soften_frames", Interim::Integer},
-            {"apply", Interim::Boolean},           {"silence_detection", Interim::String},
+            {"remove_silence", Interim::Boolean},
+            {"remove_fillers", Interim::Boolean},
+            {"keep_ranges", Interim::ObjectList},
+            {"preview", Interim::Boolean},
+            {"expected_revision", Interim::Integer},
+            {"remove_repeats", Interim::Boolean},
+            {"threshold_db", Interim::Number},
+            {"min_silence_ms", Interim::Integer},
+            {"lead_in_ms", Interim::Integer},
+            {"lead_out_ms", Interim::Integer},
+            {"soften_frames", Interim::Integer},
+            {"apply", Interim::Boolean},
+            {"silence_detection", Interim::String},
         });
     }
     return InterimSchema(std::move(properties), {"sequence_id"});

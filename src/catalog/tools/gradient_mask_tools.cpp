@@ -1,6 +1,7 @@
 #include "catalog/tools/gradient_mask_tools.h"
 
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -12,6 +13,15 @@ namespace wn::catalog {
 using platform::Json;
 
 namespace {
+
+// The seven mask tools share one description, which names every one of them.
+constexpr std::string_view kMaskDescription =
+    "Create, refine, animate, inspect, or remove a reusable clip alpha mask. add_mask starts a rectangle or "
+    "ellipse and can bind it to clip alpha in the same step. add_mask_area adds marquee or freeform regions "
+    "with Boolean operations, and remove_mask_area takes one away. edit_mask applies a complete definition, "
+    "including contours, Bezier tangents, and keys, in one undo step. set_mask_parameter edits one curve or "
+    "option, constant or animated. Read ids and complete definitions with mask_state. Edits share editor "
+    "undo.";
 
 constexpr ToolEntry kTools[] = {
     {"add_gradient_stop", "Add Gradient Stop", kChangesState | kIdempotent, AddGradientStopSchema,
@@ -33,55 +43,20 @@ constexpr ToolEntry kTools[] = {
      "Replace a gradient with a saved or built-in one, as one undo step. Every keyframe inside the old "
      "gradient goes with it, because the stops those keyframes were authored on no longer exist."},
     {"add_mask", "Add Mask", kChangesState, [] { return MaskToolSchema("add_mask"); },
-     "Create, refine, animate, inspect, or remove a reusable clip alpha mask. add_mask starts a rectangle or "
-     "ellipse and can bind it to clip alpha in the same step. add_mask_area adds marquee or freeform regions "
-     "with Boolean operations, and remove_mask_area takes one away. edit_mask applies a complete definition, "
-     "including contours, Bezier tangents, and keys, in one undo step. set_mask_parameter edits one curve or "
-     "option, constant or animated. Read ids and complete definitions with mask_state. Edits share editor "
-     "undo."},
+     kMaskDescription},
     {"add_mask_area", "Add Mask Area", kChangesState, [] { return MaskToolSchema("add_mask_area"); },
-     "Create, refine, animate, inspect, or remove a reusable clip alpha mask. add_mask starts a rectangle or "
-     "ellipse and can bind it to clip alpha in the same step. add_mask_area adds marquee or freeform regions "
-     "with Boolean operations, and remove_mask_area takes one away. edit_mask applies a complete definition, "
-     "including contours, Bezier tangents, and keys, in one undo step. set_mask_parameter edits one curve or "
-     "option, constant or animated. Read ids and complete definitions with mask_state. Edits share editor "
-     "undo."},
+     kMaskDescription},
     {"remove_mask_area", "Remove Mask Area", kChangesState, [] { return MaskToolSchema("remove_mask_area"); },
-     "Create, refine, animate, inspect, or remove a reusable clip alpha mask. add_mask starts a rectangle or "
-     "ellipse and can bind it to clip alpha in the same step. add_mask_area adds marquee or freeform regions "
-     "with Boolean operations, and remove_mask_area takes one away. edit_mask applies a complete definition, "
-     "including contours, Bezier tangents, and keys, in one undo step. set_mask_parameter edits one curve or "
-     "option, constant or animated. Read ids and complete definitions with mask_state. Edits share editor "
-     "undo."},
+     kMaskDescription},
     {"edit_mask", "Edit Mask", kChangesState, [] { return MaskToolSchema("edit_mask"); },
-     "Create, refine, animate, inspect, or remove a reusable clip alpha mask. add_mask starts a rectangle or "
-     "ellipse and can bind it to clip alpha in the same step. add_mask_area adds marquee or freeform regions "
-     "with Boolean operations, and remove_mask_area takes one away. edit_mask applies a complete definition, "
-     "including contours, Bezier tangents, and keys, in one undo step. set_mask_parameter edits one curve or "
-     "option, constant or animated. Read ids and complete definitions with mask_state. Edits share editor "
-     "undo."},
+     kMaskDescription},
     {"set_mask_parameter", "Set Mask Parameter", kChangesState,
      [] { return MaskToolSchema("set_mask_parameter"); },
-     "Create, refine, animate, inspect, or remove a reusable clip alpha mask. add_mask starts a rectangle or "
-     "ellipse and can bind it to clip alpha in the same step. add_mask_area adds marquee or freeform regions "
-     "with Boolean operations, and remove_mask_area takes one away. edit_mask applies a complete definition, "
-     "including contours, Bezier tangents, and keys, in one undo step. set_mask_parameter edits one curve or "
-     "option, constant or animated. Read ids and complete definitions with mask_state. Edits share editor "
-     "undo."},
+     kMaskDescription},
     {"remove_mask", "Remove Mask", kChangesState, [] { return MaskToolSchema("remove_mask"); },
-     "Create, refine, animate, inspect, or remove a reusable clip alpha mask. add_mask starts a rectangle or "
-     "ellipse and can bind it to clip alpha in the same step. add_mask_area adds marquee or freeform regions "
-     "with Boolean operations, and remove_mask_area takes one away. edit_mask applies a complete definition, "
-     "including contours, Bezier tangents, and keys, in one undo step. set_mask_parameter edits one curve or "
-     "option, constant or animated. Read ids and complete definitions with mask_state. Edits share editor "
-     "undo."},
+     kMaskDescription},
     {"mask_state", "Mask State", kReadOnly, [] { return MaskToolSchema("mask_state"); },
-     "Create, refine, animate, inspect, or remove a reusable clip alpha mask. add_mask starts a rectangle or "
-     "ellipse and can bind it to clip alpha in the same step. add_mask_area adds marquee or freeform regions "
-     "with Boolean operations, and remove_mask_area takes one away. edit_mask applies a complete definition, "
-     "including contours, Bezier tangents, and keys, in one undo step. set_mask_parameter edits one curve or "
-     "option, constant or animated. Read ids and complete definitions with mask_state. Edits share editor "
-     "undo."},
+     kMaskDescription},
 };
 
 }  // namespace

@@ -8,7 +8,7 @@
 
 namespace wn::catalog {
 
-// The catalog entries, in the order they are described; the catalog places them.
+// The catalog entries of this group; the order list of the catalog places them.
 std::span<const ToolEntry> MotionLayoutTimingTools();
 
 // Input schemas.
