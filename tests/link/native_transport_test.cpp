@@ -1,0 +1,113 @@
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <thread>
+
+#include "link/native_transport.h"
+
+#ifndef _WIN32
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <filesystem>
+
+#include "platform/environment.h"
+#endif
+
+namespace wn::link::detail {
+namespace {
+
+using namespace std::chrono_literals;
+
+TEST(NativeTransport, PipeNameComesFromUserAndNonce) {
+    const std::string nonce(64, 'a');
+    EXPECT_EQ(LinkPipeName(nonce), LinkPipeName(nonce));
+    EXPECT_NE(LinkPipeName(nonce), LinkPipeName(std::string(64, 'b')));
+    char tail[40];
+    std::snprintf(tail, sizeof tail, "%016llx-%016llx", static_cast<unsigned long long>(CurrentUserSidHash()),
+                  static_cast<unsigned long long>(Fnv1a64(nonce)));
+#ifdef _WIN32
+    EXPECT_EQ(LinkPipeName(nonce), std::string("\\\\.\\pipe\\wn-link-") + tail);
+    EXPECT_EQ(LinkPipeName("").size(), 50u);
+    EXPECT_NE(CurrentUserSidHash(), 0u);
+#else
+    const std::string name = LinkPipeName(nonce);
+    EXPECT_EQ(name.substr(name.size() - 42), std::string("/wn-link-") + tail) << name;
+    EXPECT_EQ(name.front(), '/');
+#endif
+    // The published FNV-1a 64 test vectors.
+    EXPECT_EQ(Fnv1a64(""), 0xcbf29ce484222325ull);
+    EXPECT_EQ(Fnv1a64("a"), 0xaf63dc4c8601ec8cull);
+}
+
+TEST(NativeTransport, ClientWaitsForTheServerAndStopEndsTheWait) {
+    LinkOptions options;
+    options.sessionNonce = "transport-test-" + std::to_string(std::chrono::steady_clock::now().time_since_epoch().count());
+    std::atomic<bool> stop{false};
+    auto client = CreateNativeTransport();
+    std::string error;
+    std::thread stopper([&] {
+        std::this_thread::sleep_for(150ms);
+        stop = true;
+    });
+    EXPECT_FALSE(client->Open(options, stop, &error));
+    EXPECT_EQ(error, "");
+    stopper.join();
+
+    stop = false;
+    bool serverOpened = false;
+    auto server = CreateNativeTransport();
+    std::thread serving([&] {
+        LinkOptions listen = options;
+        listen.listen = true;
+        serverOpened = server->Open(listen, stop, nullptr);
+    });
+    ASSERT_TRUE(client->Open(options, stop, &error)) << error;
+    serving.join();
+    ASSERT_TRUE(serverOpened);
+    // A pipe holds 64 KiB: the write completes only while the other side reads.
+    const std::string big(65537, 'z');
+    bool written = false;
+    std::thread writer([&] { written = client->Write(big, stop, nullptr); });
+    std::string all;
+    std::string chunk;
+    while (all.size() < big.size()) {
+        ASSERT_EQ(server->Read(&chunk, 1000, stop, &error), TransportReadStatus::Data);
+        EXPECT_LE(chunk.size(), 4096u);
+        all += chunk;
+    }
+    writer.join();
+    EXPECT_TRUE(written);
+    EXPECT_EQ(all, big);
+    EXPECT_EQ(server->Read(&chunk, 0, stop, &error), TransportReadStatus::Idle);
+    server->Close();
+    EXPECT_EQ(client->Read(&chunk, 1000, stop, &error), TransportReadStatus::Closed);
+    error.clear();
+    EXPECT_FALSE(client->Write("after the peer left\n", stop, &error));
+    EXPECT_EQ(error, "");
+}
+
+#ifndef _WIN32
+TEST(NativeTransport, RefusesALinkFolderOthersCanEnter) {
+    const auto folder = std::filesystem::temp_directory_path() /
+                        ("zorv-open-" + std::to_string(getpid()));
+    std::filesystem::create_directories(folder);
+    chmod(folder.c_str(), 0755);
+    const auto previous = platform::GetEnvironmentUtf8("XDG_RUNTIME_DIR");
+    platform::SetEnvironmentUtf8("XDG_RUNTIME_DIR", folder.string());
+    EXPECT_EQ(LinkPipeName("n").rfind(folder.string() + "/wn-link-", 0), 0u);
+    LinkOptions options;
+    options.sessionNonce = "n";
+    options.listen = true;
+    std::atomic<bool> stop{false};
+    std::string error;
+    EXPECT_FALSE(CreateNativeTransport()->Open(options, stop, &error));
+    EXPECT_NE(error.find("is not a private folder of this user"), std::string::npos) << error;
+    if (previous) platform::SetEnvironmentUtf8("XDG_RUNTIME_DIR", *previous);
+    else platform::UnsetEnvironmentUtf8("XDG_RUNTIME_DIR");
+    std::filesystem::remove_all(folder);
+}
+#endif
+
+}  // namespace
+}  // namespace wn::link::detail
