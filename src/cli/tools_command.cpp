@@ -1,7 +1,64 @@
 #include "cli/cli_context.h"
+#include "cli/option_table.h"
+
+#include "automation/tool_types.h"
+#include "catalog/tool_catalog.h"
+#include "platform/json.h"
 
 namespace wn::cli {
 
-int PrintToolList(const CliArgs&, std::ostream&) { return 0; }
+namespace {
+
+using platform::Json;
+
+constexpr std::size_t kNameField = 30;
+
+void PrintToolLines(const automation::ToolDefinition& tool, std::string& text) {
+    text += "  ";
+    text += tool.name;
+    if (tool.name.size() < kNameField) text.append(kNameField - tool.name.size(), ' ');
+    if (!tool.readOnly) text += "[changes state] ";
+    text += tool.description;
+    text += '\n';
+    const Json& properties = tool.inputSchema.Get("properties");
+    if (!properties.IsObject()) return;
+    const Json& required = tool.inputSchema.Get("required");
+    for (const auto& [name, property] : properties.AsObject()) {
+        text += "      ";
+        if (const CliOption* option = OptionFor(tool.name, name)) {
+            text += option->flag;
+        } else {
+            text += "--arguments '{\"" + name + "\": ...}'";
+        }
+        if (property.Get("type").StringView() != "boolean") text += " <" + name + ">";
+        if (required.IsArray()) {
+            for (const Json& entry : required.AsArray()) {
+                if (entry.IsString() && entry.StringView() == name) {
+                    text += "  required";
+                    break;
+                }
+            }
+        }
+        text += '\n';
+    }
+}
+
+}  // namespace
+
+int PrintToolList(const CliArgs& args, std::ostream& out) {
+    const auto& tools = catalog::ToolCatalog();
+    for (std::size_t i = 1; i < args.size(); ++i) {
+        if (args[i] == "--json") {
+            Json listing = Json::MakeObject();
+            listing.Set("tools", automation::ToolListJson(tools));
+            out << listing.Dump(0) << "\n";
+            return 0;
+        }
+    }
+    std::string text;
+    for (const automation::ToolDefinition& tool : tools) PrintToolLines(tool, text);
+    out << text;
+    return 0;
+}
 
 }  // namespace wn::cli

@@ -1,0 +1,122 @@
+#include "cli/argument_checks.h"
+
+#include "automation/tool_types.h"
+#include "cli/option_table.h"
+
+#include <cmath>
+#include <vector>
+
+namespace wn::cli {
+
+namespace {
+
+using platform::Json;
+
+bool Report(std::string* error, std::string message) {
+    if (error) *error = std::move(message);
+    return true;
+}
+
+// A bound as the JSON writer writes a double.
+std::string BoundText(double value) {
+    if (!std::isfinite(value)) return "0";
+    return Json(value).Dump(0);
+}
+
+double ReadAsDouble(const Json& value) {
+    switch (value.GetKind()) {
+        case Json::Kind::Int64:
+        case Json::Kind::Uint64:
+        case Json::Kind::Double: return value.AsDouble();
+        case Json::Kind::Bool: return value.AsBool() ? 1.0 : 0.0;
+        default: return 0.0;
+    }
+}
+
+}  // namespace
+
+bool CheckRequired(const automation::ToolDefinition& tool, Json* arguments, std::string* error) {
+    const Json& schema = tool.inputSchema;
+    const Json& required = schema.Get("required");
+    if (!required.IsArray()) return false;
+    std::string missing;
+    for (const Json& entry : required.AsArray()) {
+        const std::string name = entry.AsString();
+        if (name.empty() || arguments->Contains(name)) continue;
+        const Json& property = schema.Get("properties").Get(name);
+        if (property.IsObject() && property.Get("type").StringView() == "array" &&
+            property.Get("minItems").AsInt64(0) == 0) {
+            arguments->Set(name, Json::MakeArray());
+            continue;
+        }
+        if (!missing.empty()) missing += ", ";
+        const CliOption* option = OptionFor(tool.name, name);
+        missing += option ? option->flag : name;
+    }
+    if (missing.empty()) return false;
+    return Report(error, tool.name + " requires " + missing);
+}
+
+bool CheckEnums(const automation::ToolDefinition& tool, const Json& arguments, std::string* error) {
+    const Json& properties = tool.inputSchema.Get("properties");
+    if (!properties.IsObject() || !arguments.IsObject()) return false;
+    for (const auto& [name, value] : arguments.AsObject()) {
+        const Json& choices = properties.Get(name).Get("enum");
+        if (!choices.IsArray() || choices.Size() == 0) continue;
+        const std::string text = value.AsString();
+        bool allowed = false;
+        std::string list;
+        bool first = true;
+        for (const Json& choice : choices.AsArray()) {
+            const std::string option = choice.AsString();
+            if (option == text) allowed = true;
+            if (!first) list += ", ";
+            list += option;
+            first = false;
+        }
+        if (!allowed) return Report(error, tool.name + ": " + name + " must be " + list);
+    }
+    return false;
+}
+
+bool CheckRange(const Json& schema, const Json& value, const std::string& label, std::string* error) {
+    if (!schema.IsObject()) return false;
+    const std::string_view type = schema.Get("type").StringView();
+    if (type != "integer" && type != "number") return false;
+    const double x = ReadAsDouble(value);
+    const bool hasMinimum = schema.Contains("minimum");
+    const bool hasMaximum = schema.Contains("maximum");
+    const double minimum = hasMinimum ? ReadAsDouble(schema.Get("minimum")) : 0.0;
+    const double maximum = hasMaximum ? ReadAsDouble(schema.Get("maximum")) : 0.0;
+    const bool out = (hasMinimum && !(x >= minimum)) || (hasMaximum && !(x <= maximum));
+    if (!out) return false;
+    std::string range;
+    if (hasMinimum && hasMaximum) {
+        range = "between " + BoundText(minimum) + " and " + BoundText(maximum);
+    } else if (hasMinimum) {
+        range = BoundText(minimum) + " or more";
+    } else {
+        range = BoundText(maximum) + " or less";
+    }
+    return Report(error, label + " must be " + range);
+}
+
+bool CheckRanges(const automation::ToolDefinition& tool, const Json& arguments, std::string* error) {
+    const Json& properties = tool.inputSchema.Get("properties");
+    if (!properties.IsObject() || !arguments.IsObject()) return false;
+    for (const auto& [name, value] : arguments.AsObject()) {
+        const Json& property = properties.Get(name);
+        if (!property.IsObject()) continue;
+        if (value.IsArray()) {
+            const std::string label = tool.name + ": every entry in " + name;
+            for (const Json& entry : value.AsArray()) {
+                if (CheckRange(property.Get("items"), entry, label, error)) return true;
+            }
+        } else if (CheckRange(property, value, tool.name + ": " + name, error)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+}  // namespace wn::cli

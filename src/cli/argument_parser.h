@@ -1,0 +1,33 @@
+#pragma once
+// Turns the command-line words after a tool name into the tool's JSON arguments object.
+
+#include "platform/json.h"
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace wn::cli {
+
+// Largest JSON argument file read for a file flag; a tool call bigger than this could not cross the link anyway.
+inline constexpr std::uint64_t kMaxArgumentFileBytes = 8u * 1024u * 1024u;
+// Largest Lottie file taken by --lottie-json-file.
+inline constexpr std::uint64_t kMaxLottieFileBytes = 4u * 1024u * 1024u;
+
+// True on success; on failure error holds one message and arguments may hold what was set before the fault.
+bool ParseToolArguments(std::string_view tool, const std::vector<std::string>& words, platform::Json* arguments,
+                        std::string* error);
+
+// Converts one flag value by kind ("boolean", "integer", "number", "object", "array"; anything else is text).
+bool ConvertFlagValue(const std::string& value, std::string_view flag, std::string_view kind, platform::Json* out,
+                      std::string* error);
+
+// Strict base-10 integer and decimal/hexadecimal number grammar, independent of the process locale:
+// leading white space and a sign are allowed, nothing may follow, and out-of-range values fail.
+bool TryParseInt64(std::string_view text, std::int64_t* out);
+bool TryParseDouble(std::string_view text, double* out);
+
+bool IsWholeNumberTick(const platform::Json& value);
+
+}  // namespace wn::cli
