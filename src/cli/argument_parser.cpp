@@ -4,13 +4,11 @@
 #include "catalog/tool_catalog.h"
 #include "cli/option_table.h"
 #include "platform/text.h"
+#include "platform/whole_file.h"
 
 #include <charconv>
-#include <filesystem>
-#include <fstream>
 #include <limits>
 #include <map>
-#include <system_error>
 
 namespace wn::cli {
 
@@ -57,24 +55,20 @@ bool TakeSign(std::string_view& text) {
 }
 
 bool ReadLottieFile(const std::string& value, Json* arguments, std::string* error) {
-    const std::filesystem::path path = platform::PathFromUtf8(value);
-    // Only a regular file: a pipe or a device would block the read or never end.
-    std::error_code ec;
-    const std::filesystem::file_status status = std::filesystem::status(path, ec);
-    std::ifstream file;
-    if (!ec && std::filesystem::is_regular_file(status)) file.open(path, std::ios::binary);
-    if (!file.is_open()) {
-        *error = "--lottie-json-file could not be opened: " + value;
-        return false;
+    // Regular files only: a pipe or a device would block the read or never end.
+    std::string bytes;
+    switch (platform::ReadWholeRegularFile(platform::PathFromUtf8(value), bytes, kMaxLottieFileBytes, {})) {
+        case platform::WholeFileStatus::Ok: break;
+        case platform::WholeFileStatus::NotFound:
+        case platform::WholeFileStatus::CannotOpen:
+            *error = "--lottie-json-file could not be opened: " + value;
+            return false;
+        default: bytes.clear(); break;
     }
-    std::string bytes(kMaxLottieFileBytes + 1, '\0');
-    file.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    const std::streamsize count = file.gcount();
-    if (file.bad() || count <= 0 || static_cast<std::uint64_t>(count) > kMaxLottieFileBytes) {
+    if (bytes.empty()) {
         *error = "--lottie-json-file must be readable, nonempty, and no larger than 4 MiB";
         return false;
     }
-    bytes.resize(static_cast<std::size_t>(count));
     arguments->Set("lottie_json", Json(std::move(bytes)));
     return true;
 }

@@ -45,7 +45,9 @@ TEST(TryParseInt64, StrictBaseTenGrammar) {
     for (const Case& c : cases) {
         std::int64_t value = 42;
         EXPECT_EQ(TryParseInt64(c.text, &value), c.ok) << "[" << c.text << "]";
-        if (c.ok) EXPECT_EQ(value, c.value) << c.text;
+        if (c.ok) {
+            EXPECT_EQ(value, c.value) << c.text;
+        }
     }
 }
 
@@ -81,7 +83,9 @@ TEST(TryParseDouble, StrictGrammarWhateverTheLocale) {
     for (const Case& c : cases) {
         double value = 42;
         EXPECT_EQ(TryParseDouble(c.text, &value), c.ok) << "[" << c.text << "]";
-        if (c.ok) EXPECT_EQ(value, c.value) << c.text;
+        if (c.ok) {
+            EXPECT_EQ(value, c.value) << c.text;
+        }
     }
     double value = 0;
     ASSERT_TRUE(TryParseDouble("nan", &value));

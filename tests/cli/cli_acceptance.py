@@ -73,9 +73,9 @@ ROWS = [
     # --arguments
     (["ui_tree", "--arguments", "[1]"], 2, "", "--arguments must be a JSON object\n"),
     (["ui_tree", "--arguments", "null"], 2, "", "--arguments must be a JSON object\n"),
-    (["ui_tree", "--arguments", "{"], 2, "", "--arguments must be a JSON object: PARSE({)\n"),
-    (["ui_tree", "--arguments", ""], 2, "", "--arguments must be a JSON object: PARSE()\n"),
-    (["ui_tree", "--arguments", '{"depth":1} x'], 2, "", "--arguments must be a JSON object: PARSE({\"depth\":1} x)\n"),
+    (["ui_tree", "--arguments", "{"], 2, "", "--arguments must be a JSON object: expected a quoted key at byte 1\n"),
+    (["ui_tree", "--arguments", ""], 2, "", "--arguments must be a JSON object: unexpected end of input at byte 0\n"),
+    (["ui_tree", "--arguments", '{"depth":1} x'], 2, "", "--arguments must be a JSON object: trailing content at byte 12\n"),
     (["ui_tree", "--arguments", '{"x":1}'], 2, "", "There is no argument named `x`. It takes: depth, named_only.\n"),
     (["choreo_status", "--arguments", '{"x":1}'], 2, "", "There is no argument named `x`. This tool takes none.\n"),
     (["ui_tree", "--arguments", '{"depth":2.5}'], 2, "", "`depth` takes a whole number, and got a number.\n"),
@@ -116,6 +116,13 @@ ROWS = [
     (["choreo_record", "--out-dir", "o", "--arguments", '{"props":["a",1]}'], 2, "",
      "`props` item 2 takes text, and got a whole number.\n"),
     (["choreo_load"], 2, "", "choreo_load requires --path\n"),
+    (["denoise"], 2, "", "denoise requires --sequence-id, --clip-id\n"),
+    (["denoise", "--sequence-id", "1", "--clip-id", "3", "--clip-id", "0"], 2, "",
+     "denoise: every entry in clip_ids must be 1 or more\n"),
+    (["denoise", "--sequence-id", "1", "--clip-id", "x"], 2, "", "--clip-id must be a whole number\n"),
+    (["denoise", "--sequence-id", "1", "--arguments", '{"clip_ids":[]}'], 2, "",
+     "`clip_ids` needs at least 1 and got 0.\n"),
+    (["denoise_state", "--arguments", '{"x":1}'], 2, "", "There is no argument named `x`. This tool takes none.\n"),
 
     # Identifier, stream and seconds flags
     (["place_media", "--sequence-id", "0"], 2, "", "--sequence-id must be a positive integer\n"),
@@ -139,7 +146,7 @@ ROWS = [
      "--definition-file could not be read: file exceeds the read size limit\n"),
     (["add_mask_area", "--points-file", "{d}/object.json"], 2, "", "--points-file must contain a JSON array\n"),
     (["add_mask_area", "--points-file", "{d}/broken.json"], 2, "",
-     "--points-file could not be read: PARSE({\"a\":})\n"),
+     "--points-file could not be read: invalid number at byte 5\n"),
     (["remove_ums_and_silence", "--keep-ranges-file", "{d}/object.json"], 2, "",
      "--keep-ranges-file must contain a JSON array\n"),
     (["set_media_beats", "--ticks-file", "{d}/missing.json"], 2, "", "--ticks-file could not be read: file not found\n"),
@@ -153,21 +160,21 @@ ROWS = [
     (["add_lottie", "--lottie-json-file", "{d}/lottie_over.json"], 2, "",
      "--lottie-json-file must be readable, nonempty, and no larger than 4 MiB\n"),
     (["inspect_lottie", "--lottie-json-file", "{d}/lottie_full.json", "--arguments", '{"x":1}'], 2, "",
-     "There is no argument named `x`. It takes: TAKES(inspect_lottie).\n"),
+     "There is no argument named `x`. It takes: lottie_json, name, node_limit, node_offset, path.\n"),
 ]
 
 # Devices and pipes must be refused at once, never read until memory or patience runs out.
 POSIX_ROWS = [
-    (["edit_mask", "--definition-file", "/dev/zero"], 2, "", "--definition-file could not be read: NONREGULAR\n"),
-    (["set_media_beats", "--ticks-file", "/dev/zero"], 2, "", "--ticks-file could not be read: NONREGULAR\n"),
+    (["edit_mask", "--definition-file", "/dev/zero"], 2, "", "--definition-file could not be read: cannot open file\n"),
+    (["set_media_beats", "--ticks-file", "/dev/zero"], 2, "", "--ticks-file could not be read: cannot open file\n"),
     (["remove_ums_and_silence", "--keep-ranges-file", "{d}/fifo"], 2, "",
-     "--keep-ranges-file could not be read: NONREGULAR\n"),
+     "--keep-ranges-file could not be read: cannot open file\n"),
     (["add_lottie", "--lottie-json-file", "/dev/zero"], 2, "", "--lottie-json-file could not be opened: /dev/zero\n"),
     (["add_lottie", "--lottie-json-file", "{d}/fifo"], 2, "", "--lottie-json-file could not be opened: {d}/fifo\n"),
 ]
 WINDOWS_ROWS = [
-    (["edit_mask", "--definition-file", "CON"], 2, "", "--definition-file could not be read: NONREGULAR\n"),
-    (["edit_mask", "--definition-file", "NUL"], 2, "", "--definition-file could not be read: NONREGULAR\n"),
+    (["edit_mask", "--definition-file", "CON"], 2, "", "--definition-file could not be read: cannot open file\n"),
+    (["edit_mask", "--definition-file", "NUL"], 2, "", "--definition-file could not be read: cannot open file\n"),
     (["add_lottie", "--lottie-json-file", "CON"], 2, "", "--lottie-json-file could not be opened: CON\n"),
 ]
 

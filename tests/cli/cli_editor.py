@@ -1,0 +1,226 @@
+"""zorv <tool> against the editor double: the output line, the exit code, image files and the request sent."""
+import base64
+import json
+import os
+import subprocess
+import sys
+import tempfile
+
+sys.path.insert(0, os.path.join(os.environ.get("ZORV_SOURCE_DIR", "."), "tools"))
+from zorvtest import run_zorv, host_path, command, DOUBLE, UNDER_WINE  # noqa: E402
+
+PNG = b"\x89PNG\r\n\x1a\n" + bytes(range(256))
+JPEG = b"\xff\xd8\xff\xe0" + b"\x00\x10JFIF" + b"\r\n" * 8
+
+
+class Editor:
+    """One editor double serving one data folder from a script."""
+
+    def __init__(self, root, script):
+        self.data = os.path.join(root, "data")
+        os.makedirs(self.data, exist_ok=True)
+        script_path = os.path.join(root, "script.json")
+        with open(script_path, "w", encoding="utf-8") as f:
+            json.dump(script, f, ensure_ascii=False)
+        self.record = os.path.join(root, "record.bin")
+        self.proc = subprocess.Popen(
+            command(DOUBLE, ["--data-dir", host_path(self.data), "--script", host_path(script_path),
+                             "--record", host_path(self.record), "--lifetime-ms", "120000"]),
+            stdin=subprocess.PIPE, stdout=subprocess.PIPE, env={k: v for k, v in os.environ.items()})
+        line = self.proc.stdout.readline()
+        if not line.startswith(b"ready"):
+            raise RuntimeError(f"editor double did not start: {line!r}")
+
+    def requests(self):
+        """The AutomationRequest payloads received, in order."""
+        found = []
+        with open(self.record, "rb") as f:
+            for line in f.read().split(b"\n"):
+                try:
+                    message = json.loads(line.decode("utf-8"))
+                except ValueError:
+                    continue
+                if message.get("type") == "AutomationRequest":
+                    found.append(message["payload"])
+        return found
+
+    def close(self):
+        self.proc.stdin.close()
+        try:
+            self.proc.wait(timeout=30)
+        except subprocess.TimeoutExpired:
+            self.proc.kill()
+            self.proc.wait()
+
+
+FAILURES = []
+
+
+def check(label, condition, detail=""):
+    if not condition:
+        FAILURES.append(label)
+        print(f"FAIL {label}: {detail}")
+    else:
+        print(f"ok   {label}")
+
+
+def text(data):
+    return data.replace(b"\r\n", b"\n") if UNDER_WINE else data
+
+
+def call(root, script, args, cwd=None):
+    editor = Editor(root, script)
+    try:
+        rc, out, err = run_zorv(args, data_dir=editor.data, cwd=cwd or root)
+    finally:
+        editor.close()
+    return rc, text(out), text(err), editor.requests()
+
+
+def response(payload):
+    return {"requests": [[{"response": payload}]]}
+
+
+def image_blocks():
+    return [{"mime_type": "image/png", "data": base64.b64encode(PNG).decode()},
+            {"mime_type": "image/jpeg", "data": base64.b64encode(JPEG).decode()}]
+
+
+def test_success(root):
+    title = "Caf\u00e9 \U0001F600 \u00e9t\u00e9"
+    rc, out, err, requests = call(root, response({"ok": True, "result": {"found": True, "name": title}}),
+                                  ["ui_find", "--target", "element:" + title])
+    check("success exits 0", rc == 0, (rc, out, err))
+    check("success prints the exact line",
+          out == ('{"ok":true,"result":{"found":true,"name":"' + title + '"}}\n').encode("utf-8"), out)
+    check("success writes nothing on stderr", err == b"", err)
+    check("one request reached the editor", len(requests) == 1, requests)
+    if requests:
+        check("the request carries the tool and the arguments, UTF-8 intact",
+              requests[0]["tool"] == "ui_find" and requests[0]["arguments"] == {"target": "element:" + title},
+              requests[0])
+
+
+def test_flags_become_arguments(root):
+    rc, out, err, requests = call(root, response({"ok": True, "result": {}}),
+                                  ["denoise", "--arguments", '{"clip_ids":[9],"enabled":true}', "--clip-id", "4",
+                                   "--sequence-id", "007", "--clip-id", "5", "--enabled", "no"])
+    check("arguments call exits 0", rc == 0, (rc, out, err))
+    check("arguments: flags and --arguments merged as typed",
+          requests and requests[0]["arguments"] == {"clip_ids": [4, 5], "enabled": False, "sequence_id": 7},
+          requests)
+
+
+def test_save_images_value_is_not_taken(root):
+    work = os.path.join(root, "work")
+    os.makedirs(work)
+    rc, out, err, requests = call(root, response({"ok": True, "result": {}}),
+                                  ["choreo_load", "--path", "--save-images", "--prop", "a=1"], cwd=work)
+    check("--save-images as a value stays a value", rc == 0 and requests
+          and requests[0]["arguments"] == {"path": "--save-images", "props": ["a=1"]}, (rc, out, err, requests))
+    check("--save-images as a value writes nothing", os.listdir(work) == [], os.listdir(work))
+
+
+def test_images_into_folder(root):
+    folder = os.path.join(root, "shots", "new")
+    rc, out, err, _ = call(root, response({"ok": True, "result": {"w": 2}, "images": image_blocks()}),
+                           ["frame_image", "--sequence-id", "1", "--save-images", host_path(folder)])
+    check("images: exit 0", rc == 0, (rc, out, err))
+    names = sorted(os.listdir(folder)) if os.path.isdir(folder) else []
+    check("images: both files in --save-images", names == ["frame_image-1.png", "frame_image-2.jpg"], names)
+    if names:
+        with open(os.path.join(folder, "frame_image-1.png"), "rb") as f:
+            check("images: PNG bytes intact", f.read() == PNG)
+        with open(os.path.join(folder, "frame_image-2.jpg"), "rb") as f:
+            check("images: JPEG bytes intact (no newline translation)", f.read() == JPEG)
+    sep = "\\" if UNDER_WINE else "/"
+    expected = {"ok": True, "result": {"saved_images": [host_path(folder) + sep + "frame_image-1.png",
+                                                        host_path(folder) + sep + "frame_image-2.jpg"], "w": 2}}
+    try:
+        line = json.loads(out.decode("utf-8"))
+    except ValueError:
+        line = None
+    check("images: the line lists the saved paths", line == expected, out)
+
+
+def test_images_into_current_folder(root):
+    work = os.path.join(root, "work")
+    os.makedirs(work)
+    with open(os.path.join(work, "frame_image-1.png"), "wb") as f:
+        f.write(b"keep")
+    rc, out, err, _ = call(root, response({"ok": True, "result": {}, "images": image_blocks()}),
+                           ["frame_image", "--save-images="], cwd=work)
+    check("default folder: exit 0", rc == 0, (rc, out, err))
+    names = sorted(os.listdir(work))
+    check("default folder: files in the current folder, none overwritten",
+          names == ["frame_image-1-2.png", "frame_image-1.png", "frame_image-2.jpg"], names)
+    with open(os.path.join(work, "frame_image-1.png"), "rb") as f:
+        check("default folder: the existing file is untouched", f.read() == b"keep")
+
+
+def test_image_save_failure(root):
+    blocked = os.path.join(root, "blocked")
+    with open(blocked, "wb") as f:
+        f.write(b"a file, not a folder")
+    rc, out, err, _ = call(root, response({"ok": True, "result": {}, "images": image_blocks()}),
+                           ["frame_image", "--save-images", host_path(blocked)])
+    check("image save failure exits 3", rc == 3, (rc, out, err))
+    check("image save failure prints image_save_failed",
+          out == b'{"error":{"code":"image_save_failed","message":"the image output directory could not be '
+                 b'created"},"ok":false}\n', out)
+
+
+def test_refusal(root):
+    rc, out, err, _ = call(root, response({"ok": False, "error": {"code": "export_busy",
+                                                                  "message": "An export is already running."}}),
+                           ["choreo_stop"])
+    check("refusal exits 5", rc == 5, (rc, out, err))
+    check("refusal prints the editor's code and message",
+          out == b'{"error":{"code":"export_busy","message":"An export is already running."},"ok":false}\n', out)
+    check("refusal writes nothing on stderr", err == b"", err)
+
+
+def test_failure(root):
+    rc, out, err, _ = call(root, response({"ok": False, "error": {"code": "clip_not_found", "message": "No clip 9."}}),
+                           ["choreo_stop"])
+    check("failure exits 3", rc == 3, (rc, out, err))
+    check("failure prints the line",
+          out == b'{"error":{"code":"clip_not_found","message":"No clip 9."},"ok":false}\n', out)
+
+
+def test_bad_arguments_never_reach_the_editor(root):
+    rc, out, err, requests = call(root, response({"ok": True, "result": {}}), ["ui_tree", "--depth", "0"])
+    check("bad arguments exit 2 with an editor running", rc == 2 and out == b"", (rc, out, err))
+    check("bad arguments send nothing", requests == [], requests)
+
+
+def test_no_editor(root):
+    data = os.path.join(root, "empty-data")
+    os.makedirs(data)
+    rc, out, err = run_zorv(["choreo_status"], data_dir=data)
+    check("no editor exits 4", rc == 4, (rc, out, err))
+    check("no editor prints app_unavailable",
+          text(out) == b'{"error":{"code":"app_unavailable","message":"Zorvane is not running: file not found"},'
+                       b'"ok":false}\n', out)
+
+
+def main():
+    if not DOUBLE:
+        print("no editor double in this build")
+        return 77
+    tests = [test_success, test_flags_become_arguments, test_save_images_value_is_not_taken, test_images_into_folder,
+             test_images_into_current_folder, test_image_save_failure, test_refusal, test_failure,
+             test_bad_arguments_never_reach_the_editor, test_no_editor]
+    for test in tests:
+        with tempfile.TemporaryDirectory(prefix="zorv-editor-") as root:
+            try:
+                test(root)
+            except Exception as e:  # one broken case must not hide the others
+                FAILURES.append(test.__name__)
+                print(f"FAIL {test.__name__}: {e!r}")
+    print(f"{len(FAILURES)} failed")
+    return 1 if FAILURES else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
