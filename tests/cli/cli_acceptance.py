@@ -172,9 +172,12 @@ POSIX_ROWS = [
     (["add_lottie", "--lottie-json-file", "/dev/zero"], 2, "", "--lottie-json-file could not be opened: /dev/zero\n"),
     (["add_lottie", "--lottie-json-file", "{d}/fifo"], 2, "", "--lottie-json-file could not be opened: {d}/fifo\n"),
 ]
+# A device name is refused before anything is read; whether as missing or as unopenable depends on the system.
+DEVICE_REFUSALS = ("--definition-file could not be read: cannot open file\n",
+                   "--definition-file could not be read: file not found\n")
 WINDOWS_ROWS = [
-    (["edit_mask", "--definition-file", "CON"], 2, "", "--definition-file could not be read: cannot open file\n"),
-    (["edit_mask", "--definition-file", "NUL"], 2, "", "--definition-file could not be read: cannot open file\n"),
+    (["edit_mask", "--definition-file", "CON"], 2, "", DEVICE_REFUSALS),
+    (["edit_mask", "--definition-file", "NUL"], 2, "", DEVICE_REFUSALS),
     (["add_lottie", "--lottie-json-file", "CON"], 2, "", "--lottie-json-file could not be opened: CON\n"),
 ]
 
@@ -218,7 +221,8 @@ def main():
         for args, code, out, err in rows:
             args = [expand(a, fixtures) for a in args]
             want_out = usage if out is USAGE else (out if isinstance(out, bytes) else expand(out, fixtures).encode())
-            want_err = expand(err, fixtures).encode()
+            alternatives = err if isinstance(err, tuple) else (err,)
+            want_errs = [expand(e, fixtures).encode() for e in alternatives]
             try:
                 rc, got_out, got_err = run_zorv(args, data_dir=data_dir, cwd=work, timeout=60)
             except Exception as e:  # a hang is a failure of its own
@@ -233,8 +237,8 @@ def main():
                 problems.append(f"exit {rc}, expected {code}")
             if got_out != want_out:
                 problems.append(f"stdout {got_out[:300]!r}, expected {want_out[:300]!r}")
-            if got_err != want_err:
-                problems.append(f"stderr {got_err[:400]!r}, expected {want_err[:400]!r}")
+            if got_err not in want_errs:
+                problems.append(f"stderr {got_err[:400]!r}, expected {want_errs[0][:400]!r}")
             if problems:
                 failures += 1
                 print(f"FAIL {args!r}: " + "; ".join(problems))

@@ -80,8 +80,9 @@ TEST(Dispatch, CommandWordsAreExact) {
     for (const char* word : {"-v", "--json", "Tools", "--HELP", "-H"}) {
         CliRun run = RunArgs({word, "--version"});
         EXPECT_EQ(run.code, 2) << word;
-        EXPECT_EQ(run.out, "") << word;
-        EXPECT_NE(run.err.find(std::string("Unknown tool: ") + word), std::string::npos) << word;
+        // One line on stderr; the usage goes to stdout.
+        EXPECT_EQ(run.out.rfind("Usage:\n  zorv --version [--json]\n", 0), 0u) << word;
+        EXPECT_EQ(run.err, std::string("Unknown tool: ") + word + "\n") << word;
     }
 }
 
