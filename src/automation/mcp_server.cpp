@@ -238,26 +238,36 @@ const std::string& McpServer::ToolListResultText() {
     return *toolListResult;
 }
 
-bool McpServer::RespondText(const Json& message, std::string* text) {
-    // The listing is the one large answer an agent asks for again and again: splice the id into the
-    // text written once. "id" < "jsonrpc" < "result" keeps the byte-wise member order.
+bool McpServer::WriteResponse(const Json& message, std::string& buffer, std::ostream& out) {
+    buffer.clear();
+    // The listing is the one large answer an agent asks for again and again: written once, then sent
+    // around the request's id. "id" < "jsonrpc" < "result" keeps the byte-wise member order.
     if (ready && message.IsObject() && message.Contains("id") && message.Get("jsonrpc").IsString() &&
         message.Get("jsonrpc").StringView() == "2.0" && message.Get("method").IsString() &&
         message.Get("method").StringView() == "tools/list") {
         const std::string& listing = ToolListResultText();
-        text->clear();
-        text->reserve(listing.size() + 64);
-        text->append("{\"id\":");
-        platform::AppendJsonValue(*text, message.Get("id"), 0, 0);
-        text->append(",\"jsonrpc\":\"2.0\",\"result\":");
-        text->append(listing);
-        text->push_back('}');
+        buffer.append("{\"id\":");
+        platform::AppendJsonValue(buffer, message.Get("id"), 0, 0);
+        buffer.append(",\"jsonrpc\":\"2.0\",\"result\":");
+        out.write(buffer.data(), static_cast<std::streamsize>(buffer.size()));
+        out.write(listing.data(), static_cast<std::streamsize>(listing.size()));
+        out.write("}\n", 2);
+        out.flush();
         return true;
     }
     std::optional<Json> response = HandleMessage(message);
     if (!response) return false;
-    *text = response->Dump();
+    WriteLine(*response, buffer, out);
     return true;
+}
+
+void McpServer::WriteLine(const Json& response, std::string& buffer, std::ostream& out) {
+    // One buffer for the whole run: large answers do not allocate afresh each time.
+    buffer.clear();
+    platform::AppendJsonValue(buffer, response, 0, 0);
+    buffer.push_back('\n');
+    out.write(buffer.data(), static_cast<std::streamsize>(buffer.size()));
+    out.flush();
 }
 
 McpLineStatus ReadBoundedLine(std::istream& in, std::string& line, std::size_t maxBytes) {
@@ -272,7 +282,12 @@ McpLineStatus ReadBoundedLine(std::istream& in, std::string& line, std::size_t m
         any = true;
         const std::size_t room = keep - std::min(keep, line.size());
         const std::size_t n = static_cast<std::size_t>(count);
-        line.append(chunk, std::min(room, n));
+        const std::size_t take = std::min(room, n);
+        // Grow by doubling, but never past what the limit can hold.
+        if (line.size() + take > line.capacity()) {
+            line.reserve(std::min(keep, std::max(line.capacity() * 2, line.size() + take)));
+        }
+        line.append(chunk, take);
         if (n > room) overflow = true;
     };
     for (;;) {
@@ -305,27 +320,22 @@ McpLineStatus ReadBoundedLine(std::istream& in, std::string& line, std::size_t m
 
 int McpServer::Run(std::istream& in, std::ostream& out) {
     std::string line;
-    std::string text;
-    auto write = [&out](const std::string& response) {
-        out.write(response.data(), static_cast<std::streamsize>(response.size()));
-        out.put('\n');
-        out.flush();
-    };
+    std::string buffer;
     for (;;) {
         const McpLineStatus status = ReadBoundedLine(in, line);
         if (status == McpLineStatus::End) break;
         if (status == McpLineStatus::TooLong) {
-            write(MakeParseErrorResponse("message exceeds the maximum line length").Dump());
+            WriteLine(MakeParseErrorResponse("message exceeds the maximum line length"), buffer, out);
             continue;
         }
         if (line.empty()) continue;
         Json message;
         std::string error;
         if (!Json::Parse(line, &message, &error)) {
-            write(MakeParseErrorResponse("invalid JSON: " + error).Dump());
+            WriteLine(MakeParseErrorResponse("invalid JSON: " + error), buffer, out);
             continue;
         }
-        if (RespondText(message, &text)) write(text);
+        WriteResponse(message, buffer, out);
     }
     return 0;
 }

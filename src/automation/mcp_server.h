@@ -42,8 +42,9 @@ public:
     bool IsReady() const { return ready; }
 
 private:
-    // The compact text of the response to one parsed message; false for a notification.
-    bool RespondText(const platform::Json& message, std::string* text);
+    // Writes the response to one parsed message as one flushed line; false for a notification.
+    bool WriteResponse(const platform::Json& message, std::string& buffer, std::ostream& out);
+    static void WriteLine(const platform::Json& response, std::string& buffer, std::ostream& out);
     platform::Json Initialize(const platform::Json& id, const platform::Json& params);
     platform::Json ReadResourceResponse(const platform::Json& id, const platform::Json& params, const std::string& method);
     platform::Json CallToolResponse(const platform::Json& id, const platform::Json& params);
