@@ -2,11 +2,11 @@
 // fail, stall, hang up or misbehave on purpose.
 //
 //   zorv_editor_double --data-dir DIR [--script FILE] [--record FILE] [--broken KIND]
-//                      [--dialog TITLE] [--lifetime-ms N]
+//                      [--dialog TITLE] [--lifetime-ms N] [--watch-stdin 0|1]
 //   zorv_editor_double --idle-ms N            (helper child: sleeps, then exits)
 //
 // It writes automation-session.json into DIR, prints "ready <pid>" and owns the pipe until its
-// standard input ends or the lifetime passes. KIND: endpoint (a pipe name that is not the
+// standard input ends (unless --watch-stdin 0) or the lifetime passes. KIND: endpoint (a pipe name that is not the
 // nonce's), dead-pid (a process that has exited), schema (schema_version 2), squatter (the
 // session names another live process while this one owns the pipe).
 //
@@ -52,6 +52,7 @@ struct Arguments {
     std::string dialog;
     long long lifetimeMs = 120000;
     long long idleMs = -1;
+    bool watchStdin = true;
 };
 
 std::string RandomHex(std::size_t digits) {
@@ -217,6 +218,7 @@ bool ParseArguments(int argc, char** argv, Arguments& out) {
         else if (flag == "--dialog") out.dialog = value;
         else if (flag == "--lifetime-ms") out.lifetimeMs = std::stoll(value);
         else if (flag == "--idle-ms") out.idleMs = std::stoll(value);
+        else if (flag == "--watch-stdin") out.watchStdin = value != "0";
         else return false;
     }
     return out.idleMs >= 0 || !out.dataDir.empty();
@@ -286,12 +288,14 @@ int main(int argc, char** argv) {
     }
     if (!arguments.dialog.empty()) wn::tools::ShowNativeDialog(arguments.dialog);
 
-    std::thread([] {
-        // The test ends the double by closing its standard input.
-        for (int c; (c = std::getchar()) != EOF;) {
-        }
-        g_stop = true;
-    }).detach();
+    if (arguments.watchStdin) {
+        std::thread([] {
+            // The test ends the double by closing its standard input.
+            for (int c; (c = std::getchar()) != EOF;) {
+            }
+            g_stop = true;
+        }).detach();
+    }
     const auto lifetimeEnd = std::chrono::steady_clock::now() + std::chrono::milliseconds(arguments.lifetimeMs);
     std::thread([lifetimeEnd] {
         while (!g_stop.load() && std::chrono::steady_clock::now() < lifetimeEnd) std::this_thread::sleep_for(20ms);

@@ -1,0 +1,125 @@
+// Round trip of one forwarded tool call through the bridge client against the editor double
+// answering at once: median and 99th percentile, CPU use of this process while a call waits on a
+// slow answer, and the time from process creation to the end of the first call.
+//
+//   zorv_roundtrip_bench [--calls N] [--double PATH]
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "automation/bridge_client.h"
+#include "double_process.h"
+#include "platform/app_identity.h"
+#include "platform/environment.h"
+#include "platform/text.h"
+
+namespace fs = std::filesystem;
+using Clock = std::chrono::steady_clock;
+using wn::platform::Json;
+
+namespace {
+
+double Milliseconds(Clock::duration duration) { return std::chrono::duration<double, std::milli>(duration).count(); }
+
+wn::tools::ChildProcess StartDouble(const std::string& program, const fs::path& dataDir, const fs::path& script) {
+    std::vector<std::string> arguments = {"--data-dir", wn::platform::PathToUtf8(dataDir), "--watch-stdin", "0",
+                                          "--lifetime-ms", "600000"};
+    if (!script.empty()) {
+        arguments.push_back("--script");
+        arguments.push_back(wn::platform::PathToUtf8(script));
+    }
+    auto child = wn::tools::SpawnProcess(program, arguments);
+    const auto limit = Clock::now() + std::chrono::seconds(60);
+    while (!fs::exists(dataDir / "automation-session.json") && Clock::now() < limit) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    return child;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const double ageAtMain = wn::tools::ProcessAgeSeconds();
+    const auto mainStart = Clock::now();
+    int calls = 200;
+    std::string program =
+        wn::platform::PathToUtf8(wn::platform::PathFromUtf8(wn::tools::SelfExecutablePath()).parent_path().parent_path() /
+                                 "tools" / ZORV_DOUBLE_NAME);
+    for (int i = 1; i + 1 < argc; i += 2) {
+        const std::string flag = argv[i];
+        if (flag == "--calls") calls = std::max(1, std::stoi(argv[i + 1]));
+        else if (flag == "--double") program = argv[i + 1];
+    }
+    wn::platform::RegisterApplication();
+    std::random_device random;
+    const fs::path root = fs::temp_directory_path() / ("zorv-bench-" + std::to_string(random()));
+    fs::create_directories(root);
+    wn::platform::SetEnvironmentUtf8("ZORVANE_DATA_DIR", wn::platform::PathToUtf8(root / "fast"));
+
+    auto fast = StartDouble(program, root / "fast", {});
+    const auto doubleReady = Clock::now();
+    const wn::automation::BridgeClient client(wn::automation::BridgeOptions{});
+    const Json arguments = Json::MakeObject();
+
+    const auto firstStart = Clock::now();
+    const auto first = client.CallTool("get_state", arguments);
+    const auto firstEnd = Clock::now();
+    if (!first.ok) {
+        std::fprintf(stderr, "first call failed: %s: %s\n", first.code.c_str(), first.message.c_str());
+        wn::tools::KillProcess(fast);
+        return 1;
+    }
+    std::vector<double> times;
+    times.reserve(static_cast<std::size_t>(calls));
+    for (int i = 0; i < calls; ++i) {
+        const auto start = Clock::now();
+        const auto result = client.CallTool("get_state", arguments);
+        times.push_back(Milliseconds(Clock::now() - start));
+        if (!result.ok) {
+            std::fprintf(stderr, "call %d failed: %s: %s\n", i, result.code.c_str(), result.message.c_str());
+            break;
+        }
+    }
+    wn::tools::KillProcess(fast);
+    std::sort(times.begin(), times.end());
+
+    // A call whose answer takes 2 s: what the waiting costs in CPU.
+    const fs::path script = root / "slow.json";
+    std::ofstream(script) << R"({"default":[{"sleep_ms":2000},{"response":{"ok":true,"result":{}}}]})";
+    wn::platform::SetEnvironmentUtf8("ZORVANE_DATA_DIR", wn::platform::PathToUtf8(root / "slow"));
+    auto slow = StartDouble(program, root / "slow", script);
+    const double cpuBefore = wn::tools::ProcessCpuSeconds();
+    const auto slowStart = Clock::now();
+    const auto slowResult = client.CallTool("get_state", arguments);
+    const double wall = std::chrono::duration<double>(Clock::now() - slowStart).count();
+    const double cpu = wn::tools::ProcessCpuSeconds() - cpuBefore;
+    wn::tools::KillProcess(slow);
+    std::error_code ignored;
+    fs::remove_all(root, ignored);
+
+    const auto percentile = [&](double p) {
+        const auto index = static_cast<std::size_t>(p * static_cast<double>(times.size() - 1) + 0.5);
+        return times[std::min(index, times.size() - 1)];
+    };
+    std::printf("round trip of one forwarded call, %zu calls against a double that answers at once\n", times.size());
+    std::printf("  median %.2f ms, p99 %.2f ms, min %.2f ms, max %.2f ms\n", percentile(0.5), percentile(0.99),
+                times.front(), times.back());
+    std::printf("  polling floor: 10 ms answer poll + up to 25 ms worker read wait before the request is written"
+                " + 10 ms connect poll\n");
+    std::printf("waiting on a 2000 ms answer: %.3f s wall, %.1f ms CPU (%.2f%% of one core), result %s\n", wall,
+                cpu * 1000.0, 100.0 * cpu / wall, slowResult.ok ? "ok" : slowResult.code.c_str());
+    std::printf("process start to main: %.1f ms; main to first call done: %.1f ms (of which the first call %.1f ms,"
+                " double start-up %.1f ms excluded)\n",
+                ageAtMain * 1000.0, Milliseconds(firstEnd - mainStart - (doubleReady - mainStart)) ,
+                Milliseconds(firstEnd - firstStart), Milliseconds(doubleReady - mainStart));
+    std::printf("process start to first call done (double start-up excluded): %.1f ms\n",
+                ageAtMain * 1000.0 + Milliseconds(firstEnd - mainStart - (doubleReady - mainStart)));
+    return 0;
+}
