@@ -49,7 +49,7 @@ std::wstring ReadClipboardText() {
     return text;
 }
 
-TEST(Clipboard, TextRoundTrips) {
+void TextRoundTrips() {
     const std::wstring text = L"h\u00E9llo \u540D\u524D \U0001F600";
     ASSERT_TRUE(CopyTextToClipboard(text));
     EXPECT_EQ(ReadClipboardText(), text);
@@ -57,7 +57,7 @@ TEST(Clipboard, TextRoundTrips) {
     EXPECT_EQ(ReadClipboardText(), L"");
 }
 
-TEST(Clipboard, FileListRoundTripsWithDropEffectAndText) {
+void FileListRoundTripsWithDropEffectAndText() {
     ASSERT_TRUE(CopyFilesToClipboard({L"C:\\a.txt", L"C:\\b.txt"}, L"two files"));
     ASSERT_TRUE(OpenClipboard(nullptr));
     HANDLE drop = GetClipboardData(CF_HDROP);
@@ -85,13 +85,13 @@ TEST(Clipboard, FileListRoundTripsWithDropEffectAndText) {
     EXPECT_EQ(ReadClipboardText(), L"");
 }
 
-TEST(Clipboard, EmptyFileListLeavesClipboardUntouched) {
+void EmptyFileListLeavesClipboardUntouched() {
     ASSERT_TRUE(CopyTextToClipboard(L"kept"));
     EXPECT_FALSE(CopyFilesToClipboard({}, L"other"));
     EXPECT_EQ(ReadClipboardText(), L"kept");
 }
 
-TEST(Clipboard, GivesUpWhileAnotherHolderKeepsItOpen) {
+void GivesUpWhileAnotherHolderKeepsItOpen() {
     std::atomic<bool> opened{false};
     std::atomic<bool> release{false};
     std::thread holder([&] {
@@ -108,6 +108,14 @@ TEST(Clipboard, GivesUpWhileAnotherHolderKeepsItOpen) {
     release = true;
     holder.join();
     EXPECT_TRUE(CopyTextToClipboard(L"now"));
+}
+
+// The clipboard is one resource of the whole session: its cases run in order in one test.
+TEST(Clipboard, RoundTripsAndRetries) {
+    ASSERT_NO_FATAL_FAILURE(TextRoundTrips());
+    ASSERT_NO_FATAL_FAILURE(FileListRoundTripsWithDropEffectAndText());
+    ASSERT_NO_FATAL_FAILURE(EmptyFileListLeavesClipboardUntouched());
+    ASSERT_NO_FATAL_FAILURE(GivesUpWhileAnotherHolderKeepsItOpen());
 }
 #endif
 
