@@ -13,17 +13,17 @@ namespace {
 
 using platform::Json;
 
-struct Run {
+struct CommandRun {
     int code = -1;
     std::string out;
     std::string err;
 };
 
-Run RunCommand(const CliArgs& args) {
+CommandRun RunCommand(const CliArgs& args) {
     std::istringstream in;
     std::ostringstream out;
     std::ostringstream err;
-    Run run;
+    CommandRun run;
     run.code = RunCli(args, CliStreams{in, out, err});
     run.out = out.str();
     run.err = err.str();
@@ -53,7 +53,7 @@ TEST(GuideCommands, OptionsAreReadLeftToRight) {
         {{"user-guide", ""}, 2, "", "Unknown user-guide option: \n"},
     };
     for (const Case& c : cases) {
-        const Run run = RunCommand(c.args);
+        const CommandRun run = RunCommand(c.args);
         EXPECT_EQ(run.code, c.code) << c.args[1];
         EXPECT_EQ(run.out, c.out) << c.args[1];
         EXPECT_EQ(run.err, c.err) << c.args[1];
@@ -61,7 +61,7 @@ TEST(GuideCommands, OptionsAreReadLeftToRight) {
 }
 
 TEST(GuideCommands, GuideJsonPrintsTheWholeDocumentOnce) {
-    const Run run = RunCommand({"guide", "--json", "--json"});
+    const CommandRun run = RunCommand({"guide", "--json", "--json"});
     EXPECT_EQ(run.code, 0);
     EXPECT_TRUE(run.err.empty());
     ASSERT_FALSE(run.out.empty());
@@ -75,7 +75,7 @@ TEST(GuideCommands, GuideJsonPrintsTheWholeDocumentOnce) {
 }
 
 TEST(GuideCommands, GuideTextSummarisesGroupsAndRecipes) {
-    const Run run = RunCommand({"guide"});
+    const CommandRun run = RunCommand({"guide"});
     EXPECT_EQ(run.code, 0);
     EXPECT_EQ(run.out.rfind("Zorvane Agent Guide\n\nChoose the smallest deterministic Zorvane workflow", 0), 0u);
     EXPECT_NE(run.out.find("\n  Project and Edit Orientation\n    Use when: Before planning,"), std::string::npos);
@@ -90,7 +90,7 @@ TEST(GuideCommands, GuideTextSummarisesGroupsAndRecipes) {
 }
 
 TEST(GuideCommands, UserGuideTextListsTopicsBySection) {
-    const Run run = RunCommand({"user-guide"});
+    const CommandRun run = RunCommand({"user-guide"});
     EXPECT_EQ(run.code, 0);
     EXPECT_EQ(run.out,
               "Getting Started:\n"
