@@ -74,9 +74,11 @@ std::wstring AgentCreativeMarkdown() {
         L"\n"
         L"For a music visualization, run `analyze_audio_features` first so playback starts immediately, then `add_visualization` to create the visual layer linked to the audio clip. The visualization and its audio clip share one link group, so moving one moves the other. Choose the visualization mode and its values with `set_effect_parameter`, using only the parameter names and ranges that `sequence_state` reports for its effect.\n"
         L"\n"
+        L"Beats and markers stay separate on purpose. Markers carry a person's notes and names; beats are measured and can be recomputed at any time. Re-running the analysis never disturbs a marker, and deleting a marker never changes the beat grid.\n"
+        L"\n"
         L"## Read the result\n"
         L"\n"
-        L"After placing graphics or editing to music, read `zorv://editor/sequence`. It shows each clip's timing, its generated visuals and their parameters, titles with their style and animation, and the effects on every clip. That authored state, not a screenshot, is the record of what the edit will show.\n";
+        L"After placing graphics or editing to music, read `zorv://editor/sequence`. It shows each clip's timing, its generated visuals and their parameters, titles with their style and animation, and the effects on every clip. That authored state, not a screenshot, is the record of what the edit will show. When the sequence holds more than 100 clips, page on with `sequence_state` and `clip_page.next_offset`. Use `frame_image` only for a question about rendered pixels, such as whether text stays readable over a busy backdrop.\n";
 }
 
 std::wstring AgentTrailersMarkdown() {
