@@ -1,0 +1,280 @@
+"""zorv mcp driven byte for byte: every JSON-RPC error, ids echoed as sent, the line-length limit,
+batches, requests before the handshake and notifications."""
+import json
+import os
+import re
+import subprocess
+import sys
+import tempfile
+import threading
+import time
+import unittest
+
+sys.path.insert(0, os.path.join(os.environ.get("ZORV_SOURCE_DIR", "."), "tools"))
+import zorvtest  # noqa: E402
+
+LIMIT = 8388608
+INIT = (b'{"jsonrpc":"2.0","id":0,"method":"initialize","params":{"protocolVersion":"1999-01-01",'
+        b'"capabilities":{},"clientInfo":{"name":"raw","version":"1"}}}')
+READY = b'{"jsonrpc":"2.0","method":"notifications/initialized"}'
+
+
+def lines_of(out):
+    # Standard output is in text mode on Windows: lines end in CR LF there.
+    text = out.replace(b"\r\n", b"\n")
+    assert text == b"" or text.endswith(b"\n"), text[-200:]
+    return text.split(b"\n")[:-1]
+
+
+def session(lines, tail=b"\n"):
+    """Runs zorv mcp over the given lines; returns the raw response lines."""
+    code, out, err = zorvtest.run_zorv(["mcp"], stdin=b"\n".join(lines) + tail)
+    assert code == 0, (code, err)
+    assert err == b"", err
+    return lines_of(out)
+
+
+def request(rid, method, params=None):
+    message = {"jsonrpc": "2.0", "id": rid, "method": method}
+    if params is not None:
+        message["params"] = params
+    return json.dumps(message).encode()
+
+
+def error(code, message, rid=None):
+    return {"error": {"code": code, "message": message}, "id": rid, "jsonrpc": "2.0"}
+
+
+def result(value, rid):
+    return {"id": rid, "jsonrpc": "2.0", "result": value}
+
+
+class Catalog:
+    tools = None
+
+    @classmethod
+    def load(cls):
+        if cls.tools is None:
+            out = session([INIT, READY, request(1, "tools/list")])
+            cls.tools = json.loads(out[1])["result"]["tools"]
+        return cls.tools
+
+
+class Handshake(unittest.TestCase):
+    def test_states_new_initialized_ready(self):
+        bad_init = (b'{"jsonrpc":"2.0","id":1,"method":"initialize","params":{"protocolVersion":"x",'
+                    b'"capabilities":{},"clientInfo":{"name":"raw"}}}')
+        steps = [
+            (request(1, "ping"), error(-32002, "MCP connection is not initialized", 1)),
+            (request(2, "tools/list"), error(-32002, "MCP connection is not initialized", 2)),
+            (READY, None),  # before initialize: ignored
+            (bad_init, error(-32602, "initialize requires protocolVersion, capabilities, and clientInfo", 1)),
+            (request(3, "initialize", {"protocolVersion": "x", "capabilities": [], "clientInfo": {}}),
+             error(-32602, "initialize requires protocolVersion, capabilities, and clientInfo", 3)),
+            (request(4, "ping"), error(-32002, "MCP connection is not initialized", 4)),
+            (b'{"jsonrpc":"2.0","method":"initialize","params":{}}', None),  # a notification, even this one
+            (INIT, "initialize"),
+            (INIT, error(-32600, "MCP connection is already initialized", 0)),
+            (request(5, "ping"), error(-32002, "MCP connection is not initialized", 5)),
+            (b'{"jsonrpc":"2.0","id":6,"method":"notifications/initialized"}', None),  # with an id: still silent
+            (request(7, "ping"), result({}, 7)),
+            (READY, None),
+            (request(8, "ping"), result({}, 8)),
+        ]
+        out = session([line for line, _ in steps])
+        expected = [want for _, want in steps if want is not None]
+        self.assertEqual(len(out), len(expected), out)
+        for raw, want in zip(out, expected):
+            got = json.loads(raw)
+            if want == "initialize":
+                self.assertEqual(list(got), ["id", "jsonrpc", "result"])
+                res = got["result"]
+                self.assertEqual(list(res), ["capabilities", "instructions", "protocolVersion", "serverInfo"])
+                self.assertEqual(res["protocolVersion"], "2025-11-25")
+                self.assertEqual(res["capabilities"], {"resources": {}, "tools": {}})
+                self.assertEqual(res["serverInfo"], {"name": "zorvane", "title": "Zorvane", "version": "1.1.1.0"})
+                self.assertTrue(res["instructions"].startswith("Start with read-only discovery."))
+                self.assertGreater(len(res["instructions"]), 854)
+                self.assertEqual(res["instructions"][854], " ")
+            else:
+                self.assertEqual(got, want)
+                self.assertEqual(list(got), sorted(got))
+
+
+class Errors(unittest.TestCase):
+    def test_every_error_of_the_table(self):
+        tools = Catalog.load()
+        needy = next(t for t in tools if t["inputSchema"].get("required"))
+        free = next(t for t in tools if not t["inputSchema"].get("required"))
+        first_missing = needy["inputSchema"]["required"][0]
+        steps = [
+            (b"not json", ("re", -32700, r"invalid JSON: .* at byte \d+")),
+            (b"   ", ("re", -32700, r"invalid JSON: .* at byte \d+")),
+            (b'{"jsonrpc":"2.0","id":1,"method":"ping"', ("re", -32700, r"invalid JSON: .* at byte 39")),
+            (b"\r", None),
+            (b"", None),
+            (b'[{"jsonrpc":"2.0","id":1,"method":"ping"},{"jsonrpc":"2.0","id":2,"method":"ping"}]',
+             error(-32600, "Invalid JSON-RPC request")),
+            (b"[]", error(-32600, "Invalid JSON-RPC request")),
+            (b'"ping"', error(-32600, "Invalid JSON-RPC request")),
+            (b'{"jsonrpc":"1.0","id":5,"method":"ping"}', error(-32600, "Invalid JSON-RPC request")),
+            (b'{"jsonrpc":2.0,"id":5,"method":"ping"}', error(-32600, "Invalid JSON-RPC request")),
+            (b'{"id":5,"method":"ping"}', error(-32600, "Invalid JSON-RPC request")),
+            (b'{"jsonrpc":"2.0","id":5,"method":7}', error(-32600, "Invalid JSON-RPC request")),
+            (b'{"jsonrpc":"2.0","id":5}', error(-32600, "Invalid JSON-RPC request")),
+            (request(6, "foo/bar"), error(-32601, "Method not found: foo/bar", 6)),
+            (request(6, "Ping"), error(-32601, "Method not found: Ping", 6)),
+            (b'{"jsonrpc":"2.0","method":"foo/bar"}', None),
+            (b'{"jsonrpc":"2.0","id":9,"method":"notifications/cancelled","params":{"requestId":1}}', None),
+            (b'{"jsonrpc":"2.0","method":"notifications/cancelled","params":{"requestId":1}}', None),
+            (request(None, "ping"), result({}, None)),
+            (request(10, "resources/list", 5), error(-32602, "resources/list parameters must be an object", 10)),
+            (request(11, "resources/list", []), error(-32602, "resources/list parameters must be an object", 11)),
+            (request(12, "resources/read"), error(-32602, "resources/read requires a resource URI", 12)),
+            (request(13, "resources/read", {"uri": 5}), error(-32602, "resources/read requires a resource URI", 13)),
+            (request(14, "resources/read", {"uri": "zorv://project/state/"}),
+             error(-32602, "Unknown resource: zorv://project/state/", 14)),
+            (request(15, "resources/read", {"uri": "ZORV://agent/guide"}),
+             error(-32602, "Unknown resource: ZORV://agent/guide", 15)),
+            (request(16, "resources/read", {"uri": "zorv://project/state"}), ("re", -32002, r"app_unavailable: .+")),
+            (request(17, "tools/call"), error(-32602, "tools/call requires a tool name and object arguments", 17)),
+            (request(18, "tools/call", {"name": 5}),
+             error(-32602, "tools/call requires a tool name and object arguments", 18)),
+            (request(19, "tools/call", []), error(-32602, "tools/call requires a tool name and object arguments", 19)),
+            (request(20, "tools/call", {"name": "nope"}), error(-32602, "Unknown tool: nope", 20)),
+            (request(21, "tools/call", {"name": free["name"] + " "}),
+             error(-32602, "Unknown tool: " + free["name"] + " ", 21)),
+            (request(22, "tools/call", {"name": free["name"], "arguments": None}),
+             error(-32602, "tool arguments must be an object", 22)),
+            (request(23, "tools/call", {"name": free["name"], "arguments": [1]}),
+             error(-32602, "tool arguments must be an object", 23)),
+            (request(24, "tools/call", {"name": needy["name"]}),
+             ("re", -32602, re.escape(needy["name"] + ": ") + r".*`" + re.escape(first_missing) + r"`.*\.")),
+            (request(25, "tools/call", {"name": free["name"], "arguments": {"no_such_argument_here": 1}}),
+             ("re", -32602, re.escape(free["name"] + ": ") + r".*`no_such_argument_here`.*")),
+        ]
+        out = session([INIT, READY] + [line for line, _ in steps])
+        expected = [want for _, want in steps if want is not None]
+        self.assertEqual(len(out), len(expected) + 1, out)
+        for (raw, want) in zip(out[1:], expected):
+            got = json.loads(raw)
+            self.assertEqual(list(got), sorted(got), raw)
+            if isinstance(want, tuple):
+                _, code, pattern = want
+                self.assertEqual(set(got), {"error", "id", "jsonrpc"}, raw)
+                self.assertEqual(got["error"]["code"], code, raw)
+                self.assertRegex(got["error"]["message"], "^" + pattern + "$")
+            else:
+                self.assertEqual(got, want)
+
+    def test_a_failed_call_is_a_result_not_an_error(self):
+        free = next(t for t in Catalog.load() if not t["inputSchema"].get("required"))
+        out = session([INIT, READY, request(1, "tools/call", {"name": free["name"]})])
+        got = json.loads(out[1])
+        self.assertEqual(list(got), ["id", "jsonrpc", "result"])
+        res = got["result"]
+        self.assertIs(res["isError"], True)
+        self.assertEqual(res["structuredContent"]["error"]["code"], "app_unavailable")
+        self.assertEqual(res["content"], [{"type": "text", "text": "app_unavailable: "
+                                           + res["structuredContent"]["error"]["message"]}])
+
+
+class Ids(unittest.TestCase):
+    def test_ids_come_back_exactly(self):
+        # The id is written back byte for byte where its written form is unambiguous.
+        raw_ids = [b"0", b"-1", b"7", b"9223372036854775807", b"-9223372036854775808", b"18446744073709551615",
+                   b'""', b'"abc"', b'"a\\"b\\\\c\\/d"', b'"\\u00e9\\u2028\\ud83d\\ude00"', b'"tab\\there"',
+                   b"null", b"true", b'{"b":1,"a":[2]}', b"1.5"]
+        lines = [INIT, READY] + [b'{"jsonrpc":"2.0","id":' + rid + b',"method":"ping"}' for rid in raw_ids]
+        out = session(lines)
+        self.assertEqual(len(out), len(raw_ids) + 1)
+        for rid, raw in zip(raw_ids, out[1:]):
+            self.assertTrue(raw.startswith(b'{"id":'), raw)
+            echoed = raw[len(b'{"id":'):-len(b',"jsonrpc":"2.0","result":{}}')]
+            self.assertTrue(raw.endswith(b',"jsonrpc":"2.0","result":{}}'), raw)
+            self.assertEqual(json.loads(echoed), json.loads(rid), raw)
+        plain = [b"0", b"-1", b"7", b"9223372036854775807", b"-9223372036854775808", b"18446744073709551615",
+                 b'""', b'"abc"', b"null", b"true"]
+        for rid, raw in zip(raw_ids, out[1:]):
+            if rid in plain:
+                self.assertEqual(raw, b'{"id":' + rid + b',"jsonrpc":"2.0","result":{}}')
+
+    def test_error_responses_echo_the_request_id(self):
+        out = session([INIT, READY, b'{"jsonrpc":"2.0","id":"x\\ny","method":"nope"}',
+                       b'{"jsonrpc":"2.0","id":{"k":[null]},"method":"tools/call"}'])
+        self.assertEqual(json.loads(out[1])["id"], "x\ny")
+        self.assertEqual(json.loads(out[2])["id"], {"k": [None]})
+
+
+def padded(rid, total, tail=b""):
+    """A ping request padded with blanks to exactly total bytes (tail counted in)."""
+    head = b'{"jsonrpc":"2.0","id":"' + rid + b'","method":"ping"'
+    return head + b" " * (total - len(head) - 1 - len(tail)) + b"}" + tail
+
+
+class LineLength(unittest.TestCase):
+    def test_boundary_at_the_limit(self):
+        at_limit = padded(b"at", LIMIT)
+        with_cr = padded(b"cr", LIMIT + 1, b"\r")
+        over = padded(b"over", LIMIT + 1)
+        over_cr = padded(b"overcr", LIMIT + 2, b"\r")
+        self.assertEqual((len(at_limit), len(with_cr), len(over), len(over_cr)),
+                         (LIMIT, LIMIT + 1, LIMIT + 1, LIMIT + 2))
+        out = session([INIT, READY, at_limit, with_cr, over, over_cr, request("after", "ping")], tail=b"")
+        self.assertEqual([json.loads(x) for x in out[1:]], [
+            result({}, "at"),
+            result({}, "cr"),
+            error(-32700, "message exceeds the maximum line length"),
+            error(-32700, "message exceeds the maximum line length"),
+            result({}, "after"),  # the last line had no line feed
+        ])
+
+    def test_memory_stays_flat_under_an_endless_line(self):
+        data_dir = tempfile.TemporaryDirectory(prefix="zorv-test-")
+        self.addCleanup(data_dir.cleanup)
+        proc = subprocess.Popen(zorvtest.command(zorvtest.BIN, ["mcp"]), stdin=subprocess.PIPE,
+                                stdout=subprocess.PIPE, stderr=subprocess.PIPE, env=zorvtest.clean_env(data_dir.name))
+        responses = []
+
+        def read_lines():
+            for raw in proc.stdout:
+                responses.append(raw.rstrip(b"\r\n"))
+
+        reader = threading.Thread(target=read_lines)
+        reader.start()
+        status = "/proc/%d/status" % proc.pid
+
+        def peak_kib():
+            try:
+                with open(status) as f:
+                    return next(int(x.split()[1]) for x in f if x.startswith("VmHWM:"))
+            except (OSError, StopIteration):
+                return None
+
+        proc.stdin.write(INIT + b"\n" + READY + b"\n" + request(1, "tools/list") + b"\n")
+        proc.stdin.flush()
+        deadline = time.time() + 60
+        while len(responses) < 2 and time.time() < deadline:
+            time.sleep(0.05)
+        before = peak_kib()
+        block = b"x" * (1 << 20)
+        for _ in range(256):  # 256 MiB on one line
+            proc.stdin.write(block)
+        proc.stdin.write(b"\n" + request(2, "ping") + b"\n")
+        proc.stdin.flush()
+        while len(responses) < 4 and time.time() < deadline + 60:
+            time.sleep(0.05)
+        after = peak_kib()
+        proc.stdin.close()
+        self.assertEqual(proc.wait(timeout=120), 0)
+        reader.join()
+        self.assertEqual([json.loads(x) for x in responses[2:]],
+                         [error(-32700, "message exceeds the maximum line length"), result({}, 2)])
+        if before is None or after is None:
+            self.skipTest("no peak memory figure for this process")
+        # The line buffer is bounded by the limit: growth stays far below the 256 MiB sent.
+        self.assertLess(after - before, 48 * 1024, (before, after))
+
+
+if __name__ == "__main__":
+    unittest.main(verbosity=2)
