@@ -268,12 +268,15 @@ class LineLength(unittest.TestCase):
         proc.stdin.close()
         self.assertEqual(proc.wait(timeout=120), 0)
         reader.join()
+        proc.stdout.close()
+        proc.stderr.close()
         self.assertEqual([json.loads(x) for x in responses[2:]],
                          [error(-32700, "message exceeds the maximum line length"), result({}, 2)])
         if before is None or after is None:
             self.skipTest("no peak memory figure for this process")
         # The line buffer is bounded by the limit: growth stays far below the 256 MiB sent.
         self.assertLess(after - before, 48 * 1024, (before, after))
+        print("peak KiB before %d, after a 256 MiB line %d" % (before, after), file=sys.stderr)
 
 
 if __name__ == "__main__":
