@@ -59,6 +59,9 @@ def main():
                 print(f"FAIL zorv {' '.join(args)}: " + "; ".join(problems))
             else:
                 print(f"ok   zorv {' '.join(args)}")
+    if failures:
+        print("After a deliberate change of these texts (a tool's schema, title or description), read the diff "
+              "and regenerate: ZORV_BIN=build/linux/zorv python3 tests/cli/cli_golden.py --update")
     return 1 if failures else 0
 
 
