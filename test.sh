@@ -62,6 +62,6 @@ wine cmd /c exit >/dev/null 2>&1   # creates the prefix once, before the timed t
 build win -DCMAKE_TOOLCHAIN_FILE="$here/cmake/mingw-w64.cmake" && run_ctest win || status=1
 
 echo
-echo "all builds: $passed passed, $failed failed"
+echo "total: $passed passed, $failed failed"
 [ $failed -eq 0 ] || status=1
 exit $status
