@@ -17,4 +17,7 @@ std::optional<std::string> FindNativeDialog(std::uint32_t processId);
 // enumerate, the POSIX platform probe always answers that there is no dialog.
 void SetNativeDialogProbe(NativeDialogProbe probe);
 
+// The platform's own probe: window enumeration on Windows, always none on POSIX.
+std::optional<std::string> FindPlatformNativeDialog(std::uint32_t processId);
+
 }  // namespace wn::automation

@@ -1,32 +1,8 @@
 #include "automation/native_dialog_probe.h"
 
-#include <mutex>
-
 namespace wn::automation {
 
-namespace {
-
-std::mutex& ProbeMutex() {
-    static std::mutex mutex;
-    return mutex;
-}
-
-NativeDialogProbe& InjectedProbe() {
-    static NativeDialogProbe probe;
-    return probe;
-}
-
-}  // namespace
-
-std::optional<std::string> FindNativeDialog(std::uint32_t processId) {
-    std::lock_guard lock(ProbeMutex());
-    if (InjectedProbe()) return InjectedProbe()(processId);
-    return std::nullopt;
-}
-
-void SetNativeDialogProbe(NativeDialogProbe probe) {
-    std::lock_guard lock(ProbeMutex());
-    InjectedProbe() = std::move(probe);
-}
+// No native windows to enumerate here.
+std::optional<std::string> FindPlatformNativeDialog(std::uint32_t) { return std::nullopt; }
 
 }  // namespace wn::automation

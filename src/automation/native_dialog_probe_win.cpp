@@ -2,7 +2,6 @@
 
 #include <windows.h>
 
-#include <mutex>
 #include <string>
 #include <vector>
 
@@ -16,16 +15,6 @@ struct DialogProbe {
     std::uint32_t processId = 0;
     std::optional<std::string> title;
 };
-
-std::mutex& ProbeMutex() {
-    static std::mutex mutex;
-    return mutex;
-}
-
-NativeDialogProbe& InjectedProbe() {
-    static NativeDialogProbe probe;
-    return probe;
-}
 
 BOOL ProbeDialogWindow(HWND window, DialogProbe& probe) {
     if (!IsWindowVisible(window)) return TRUE;
@@ -51,20 +40,11 @@ BOOL CALLBACK FindDialogWindowProc(HWND window, LPARAM parameter) {
 
 }  // namespace
 
-std::optional<std::string> FindNativeDialog(std::uint32_t processId) {
-    {
-        std::lock_guard lock(ProbeMutex());
-        if (InjectedProbe()) return InjectedProbe()(processId);
-    }
+std::optional<std::string> FindPlatformNativeDialog(std::uint32_t processId) {
     DialogProbe probe;
     probe.processId = processId;
     EnumWindows(FindDialogWindowProc, reinterpret_cast<LPARAM>(&probe));
     return probe.title;
-}
-
-void SetNativeDialogProbe(NativeDialogProbe probe) {
-    std::lock_guard lock(ProbeMutex());
-    InjectedProbe() = std::move(probe);
 }
 
 }  // namespace wn::automation

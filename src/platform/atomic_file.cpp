@@ -231,4 +231,17 @@ bool AtomicPublishFile(const std::filesystem::path& target, const AtomicFileWrit
     return AtomicPublish(target, writer) == AtomicPublishResult::Published;
 }
 
+TargetIdentity SnapshotOfExisting(const FileIdentity& identity) {
+    TargetIdentity snapshot;
+    snapshot.exists = true;
+    snapshot.volumeSerial = identity.volumeSerial;
+    snapshot.size = identity.size;
+    snapshot.fileId = identity.fileId;
+    snapshot.lastWriteTime = identity.lastWriteTime;
+    snapshot.changeTime = identity.changeTime;
+    snapshot.complete = identity.complete;
+    snapshot.valid = identity.complete;
+    return snapshot;
+}
+
 }  // namespace wn::platform

@@ -105,6 +105,8 @@ std::filesystem::path AppendToPath(const std::filesystem::path& path, std::wstri
 std::filesystem::path TempSiblingPath(const std::filesystem::path& target);
 
 TargetIdentity SnapshotTarget(const std::filesystem::path& path);
+// The snapshot of a target that exists, from the identity read off it.
+TargetIdentity SnapshotOfExisting(const FileIdentity& identity);
 FileIdentity ReadFileIdentity(const std::filesystem::path& path);
 std::wstring FileIdText(const std::uint8_t* bytes16);
 

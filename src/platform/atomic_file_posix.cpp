@@ -105,16 +105,7 @@ TargetIdentity SnapshotTarget(const std::filesystem::path& path) {
         if (errno == ENOENT || errno == ENOTDIR) snapshot.valid = true;
         return snapshot;
     }
-    snapshot.exists = true;
-    const FileIdentity identity = ReadFileIdentity(path);
-    snapshot.volumeSerial = identity.volumeSerial;
-    snapshot.size = identity.size;
-    snapshot.fileId = identity.fileId;
-    snapshot.lastWriteTime = identity.lastWriteTime;
-    snapshot.changeTime = identity.changeTime;
-    snapshot.complete = identity.complete;
-    snapshot.valid = identity.complete;
-    return snapshot;
+    return SnapshotOfExisting(ReadFileIdentity(path));
 }
 
 bool FlushFile(const std::filesystem::path& path) {
