@@ -97,122 +97,10 @@ constexpr ToolEntry kTools[] = {
      "rather than as a failure."},
 };
 
-}  // namespace
-
-std::span<const ToolEntry> ExportTools() { return kTools; }
-
-Json ExportSequenceSchema() {
-    return InterimSchema(
-        {
-            {"output_path", Interim::String},
-            {"sequence_id", Interim::Integer},
-            {"audio_bit_rate_kbps", Interim::Integer},
-            {"audio_channel_count", Interim::Integer},
-            {"audio_sample_rate", Interim::Integer},
-            {"burn_in_captions", Interim::Boolean},
-            {"encoder", Interim::String},
-            {"encoder_speed", Interim::String},
-            {"export_audio", Interim::Boolean},
-            {"export_video", Interim::Boolean},
-            {"format_id", Interim::String},
-            {"frame_rate", Interim::Number},
-            {"gif_colors", Interim::Integer},
-            {"gif_dither", Interim::String},
-            {"gif_loop", Interim::Integer},
-            {"height", Interim::Integer},
-            {"import_to_project", Interim::Boolean},
-            {"include_audio", Interim::Boolean},
-            {"key_frame_distance", Interim::Integer},
-            {"keyframe_interval_seconds", Interim::Number},
-            {"keyframes_at_cuts", Interim::Boolean},
-            {"preset_id", Interim::String},
-            {"range_in_ticks", Interim::Integer},
-            {"range_mode", Interim::String},
-            {"range_out_ticks", Interim::Integer},
-            {"rotation_degrees", Interim::Integer},
-            {"rules_clip_id", Interim::Integer},
-            {"rules_effect_id", Interim::Integer},
-            {"subtitle_format", Interim::String},
-            {"subtitle_rules_source", Interim::String},
-            {"subtitle_source_track_id", Interim::Integer},
-            {"use_in_out", Interim::Boolean},
-            {"use_maximum_render_quality", Interim::Boolean},
-            {"use_work_area", Interim::Boolean},
-            {"video_bit_depth", Interim::Integer},
-            {"video_bit_rate_mbps", Interim::Number},
-            {"video_chroma_subsampling", Interim::String},
-            {"video_level", Interim::Integer},
-            {"video_maximum_bit_rate_mbps", Interim::Number},
-            {"video_profile", Interim::String},
-            {"video_rate_control", Interim::String},
-            {"width", Interim::Integer},
-        },
-        {"output_path"});
-}
-
-Json ValidateExportSchema() {
-    return InterimSchema(
-        {
-            {"output_path", Interim::String},
-            {"sequence_id", Interim::Integer},
-            {"audio_bit_rate_kbps", Interim::Integer},
-            {"audio_channel_count", Interim::Integer},
-            {"audio_sample_rate", Interim::Integer},
-            {"burn_in_captions", Interim::Boolean},
-            {"encoder", Interim::String},
-            {"encoder_speed", Interim::String},
-            {"export_audio", Interim::Boolean},
-            {"export_video", Interim::Boolean},
-            {"format_id", Interim::String},
-            {"frame_rate", Interim::Number},
-            {"gif_colors", Interim::Integer},
-            {"gif_dither", Interim::String},
-            {"gif_loop", Interim::Integer},
-            {"height", Interim::Integer},
-            {"import_to_project", Interim::Boolean},
-            {"include_audio", Interim::Boolean},
-            {"key_frame_distance", Interim::Integer},
-            {"keyframe_interval_seconds", Interim::Number},
-            {"keyframes_at_cuts", Interim::Boolean},
-            {"preset_id", Interim::String},
-            {"range_in_ticks", Interim::Integer},
-            {"range_mode", Interim::String},
-            {"range_out_ticks", Interim::Integer},
-            {"rotation_degrees", Interim::Integer},
-            {"rules_clip_id", Interim::Integer},
-            {"rules_effect_id", Interim::Integer},
-            {"subtitle_format", Interim::String},
-            {"subtitle_rules_source", Interim::String},
-            {"subtitle_source_track_id", Interim::Integer},
-            {"use_in_out", Interim::Boolean},
-            {"use_maximum_render_quality", Interim::Boolean},
-            {"use_work_area", Interim::Boolean},
-            {"video_bit_depth", Interim::Integer},
-            {"video_bit_rate_mbps", Interim::Number},
-            {"video_chroma_subsampling", Interim::String},
-            {"video_level", Interim::Integer},
-            {"video_maximum_bit_rate_mbps", Interim::Number},
-            {"video_profile", Interim::String},
-            {"video_rate_control", Interim::String},
-            {"width", Interim::Integer},
-        },
-        {"output_path"});
-}
-
-Json ExportFrameSchema() {
-    return InterimSchema(
-        {
-            {"path", Interim::String},
-            {"sequence_id", Interim::Integer},
-            {"at_seconds", Interim::Number},
-            {"at_ticks", Interim::Integer},
-        },
-        {"path"});
-}
-
-Json ExportSettingsSchema() {
-    return InterimSchema({
-        {"sequence_id", Interim::Integer},
+// The forty export options that export_sequence, validate_export and export_settings carry identically,
+// after each tool's own leading properties.
+std::vector<InterimProperty> WithExportOptions(std::vector<InterimProperty> properties) {
+    properties.insert(properties.end(), {
         {"audio_bit_rate_kbps", Interim::Integer},
         {"audio_channel_count", Interim::Integer},
         {"audio_sample_rate", Interim::Integer},
@@ -254,6 +142,44 @@ Json ExportSettingsSchema() {
         {"video_rate_control", Interim::String},
         {"width", Interim::Integer},
     });
+    return properties;
+}
+
+}  // namespace
+
+std::span<const ToolEntry> ExportTools() { return kTools; }
+
+Json ExportSequenceSchema() {
+    return InterimSchema(WithExportOptions({
+            {"output_path", Interim::String},
+            {"sequence_id", Interim::Integer},
+        }),
+        {"output_path"});
+}
+
+Json ValidateExportSchema() {
+    return InterimSchema(WithExportOptions({
+            {"output_path", Interim::String},
+            {"sequence_id", Interim::Integer},
+        }),
+        {"output_path"});
+}
+
+Json ExportFrameSchema() {
+    return InterimSchema(
+        {
+            {"path", Interim::String},
+            {"sequence_id", Interim::Integer},
+            {"at_seconds", Interim::Number},
+            {"at_ticks", Interim::Integer},
+        },
+        {"path"});
+}
+
+Json ExportSettingsSchema() {
+    return InterimSchema(WithExportOptions({
+            {"sequence_id", Interim::Integer},
+        }));
 }
 
 Json ExportCapabilitiesSchema() {
