@@ -59,6 +59,11 @@ if command -v Xvfb >/dev/null && [ -z "${DISPLAY:-}" ]; then
 fi
 wineserver -p 2>/dev/null
 wine cmd /c exit >/dev/null 2>&1   # creates the prefix once, before the timed tests
+# Desktop keeper: the first program that needs the desktop makes Wine start explorer.exe /desktop,
+# which inherits that program's standard handles and lives while any process holds the desktop.
+# Started here with its output to /dev/null, it is the one desktop every test reuses, so no test's
+# pipes are held open by it. wineserver -k ends it with everything else.
+wine notepad >/dev/null 2>&1 </dev/null &
 build win -DCMAKE_TOOLCHAIN_FILE="$here/cmake/mingw-w64.cmake" && run_ctest win || status=1
 
 echo

@@ -30,6 +30,36 @@ def command(program, args):
     return EMULATOR + [program] + list(args)
 
 
+def run_bounded(cmd, stdin=None, env=None, cwd=None, timeout=120):
+    """Runs a program with its output going to files and waits for the process itself to exit,
+    within timeout seconds; returns (exit code, stdout bytes, stderr bytes).
+
+    Never waits for end of file on a pipe: under Wine a helper process (the desktop's explorer,
+    wineboot) may inherit the child's output handles and hold them open long after it exits."""
+    with tempfile.TemporaryFile() as inp, tempfile.TemporaryFile() as out, tempfile.TemporaryFile() as err:
+        if stdin:
+            inp.write(stdin)
+            inp.seek(0)
+        proc = subprocess.Popen(cmd, stdin=inp, stdout=out, stderr=err, env=env, cwd=cwd)
+        try:
+            rc = proc.wait(timeout=timeout)
+        except subprocess.TimeoutExpired:
+            proc.kill()
+            proc.wait()
+            raise
+        out.seek(0)
+        err.seek(0)
+        return rc, out.read(), err.read()
+
+
+def run_checked(cmd, timeout=120):
+    """Standard output of a program that must succeed."""
+    rc, out, err = run_bounded(cmd, timeout=timeout)
+    if rc != 0:
+        raise RuntimeError("%s exited with %d: %s" % (cmd, rc, err.decode("utf-8", "replace")))
+    return out
+
+
 def run_zorv(args, data_dir=None, stdin=None, cwd=None, env_extra=None, timeout=120):
     """Runs zorv once; returns (exit code, stdout bytes, stderr bytes). data_dir defaults to a fresh folder."""
     own = None
@@ -37,9 +67,8 @@ def run_zorv(args, data_dir=None, stdin=None, cwd=None, env_extra=None, timeout=
         own = tempfile.TemporaryDirectory(prefix="zorv-test-")
         data_dir = own.name
     try:
-        proc = subprocess.run(command(BIN, args), input=stdin, capture_output=True, cwd=cwd,
-                              env=clean_env(data_dir, env_extra), timeout=timeout)
-        return proc.returncode, proc.stdout, proc.stderr
+        return run_bounded(command(BIN, args), stdin=stdin, cwd=cwd, env=clean_env(data_dir, env_extra),
+                           timeout=timeout)
     finally:
         if own:
             own.cleanup()

@@ -240,7 +240,7 @@ class LineLength(unittest.TestCase):
             for raw in proc.stdout:
                 responses.append(raw.rstrip(b"\r\n"))
 
-        reader = threading.Thread(target=read_lines)
+        reader = threading.Thread(target=read_lines, daemon=True)
         reader.start()
         status = "/proc/%d/status" % proc.pid
 
@@ -267,8 +267,7 @@ class LineLength(unittest.TestCase):
         after = peak_kib()
         proc.stdin.close()
         self.assertEqual(proc.wait(timeout=120), 0)
-        reader.join()
-        proc.stdout.close()
+        reader.join(timeout=30)  # the process has exited; a pipe held by a Wine helper must not stall the test
         proc.stderr.close()
         self.assertEqual([json.loads(x) for x in responses[2:]],
                          [error(-32700, "message exceeds the maximum line length"), result({}, 2)])

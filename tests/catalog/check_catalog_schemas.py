@@ -2,11 +2,13 @@
 and against the closed dialect the schemas are written in; then one generated valid call per tool."""
 import json
 import os
-import subprocess
 import sys
 
 import jsonschema
 from jsonschema import Draft202012Validator
+
+sys.path.insert(0, os.path.join(os.environ.get("ZORV_SOURCE_DIR", "."), "tools"))
+from zorvtest import run_checked  # noqa: E402
 
 KEYWORDS = {
     "object": {"type", "description", "properties", "additionalProperties", "required"},
@@ -22,7 +24,7 @@ ARRAY_WITHOUT_MIN_ITEMS = {("remove_markers", "marker_ids")}
 
 def dump_catalog(program):
     emulator = os.environ.get("ZORV_EMULATOR", "").split()
-    out = subprocess.run(emulator + [program], capture_output=True, check=True, timeout=300).stdout
+    out = run_checked(emulator + [program], timeout=300)
     return json.loads(out)
 
 

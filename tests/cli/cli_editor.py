@@ -23,10 +23,12 @@ class Editor:
         with open(script_path, "w", encoding="utf-8") as f:
             json.dump(script, f, ensure_ascii=False)
         self.record = os.path.join(root, "record.bin")
-        self.proc = subprocess.Popen(
-            command(DOUBLE, ["--data-dir", host_path(self.data), "--script", host_path(script_path),
-                             "--record", host_path(self.record), "--lifetime-ms", "120000"]),
-            stdin=subprocess.PIPE, stdout=subprocess.PIPE, env={k: v for k, v in os.environ.items()})
+        # The double's errors go to a file: under Wine a desktop helper may inherit a pipe and hold it open.
+        with open(os.path.join(root, "double-stderr.txt"), "wb") as errors:
+            self.proc = subprocess.Popen(
+                command(DOUBLE, ["--data-dir", host_path(self.data), "--script", host_path(script_path),
+                                 "--record", host_path(self.record), "--lifetime-ms", "120000"]),
+                stdin=subprocess.PIPE, stdout=subprocess.PIPE, stderr=errors, env=dict(os.environ))
         line = self.proc.stdout.readline()
         if not line.startswith(b"ready"):
             raise RuntimeError(f"editor double did not start: {line!r}")
@@ -51,6 +53,7 @@ class Editor:
         except subprocess.TimeoutExpired:
             self.proc.kill()
             self.proc.wait()
+        self.proc.stdout.close()
 
 
 FAILURES = []

@@ -14,7 +14,7 @@ import unittest
 from concurrent.futures import ThreadPoolExecutor
 
 sys.path.insert(0, os.path.join(os.environ.get("ZORV_SOURCE_DIR", "."), "tools"))
-from zorvtest import EMULATOR, UNDER_WINE, clean_env, command, host_path  # noqa: E402
+from zorvtest import EMULATOR, UNDER_WINE, clean_env, command, host_path, run_bounded  # noqa: E402
 
 DOUBLE = os.environ["ZORV_DOUBLE"]
 CLIENT = os.path.join(os.path.dirname(DOUBLE), "zorv_link_client" + (".exe" if DOUBLE.endswith(".exe") else ""))
@@ -78,10 +78,10 @@ def call(data_dir, tool="frame_image", arguments=None, connect_ms=CONNECT_MS, ca
             "--call-ms", str(call_ms)]
     if save_images:
         args += ["--save-images", host_path(save_images)]
-    proc = subprocess.run(command(CLIENT, args), capture_output=True, env=clean_env(data_dir), timeout=300)
-    lines = proc.stdout.decode().splitlines()
+    _, stdout, stderr = run_bounded(command(CLIENT, args), env=clean_env(data_dir), timeout=300)
+    lines = stdout.decode().splitlines()
     if not lines:
-        raise AssertionError("client printed nothing: " + proc.stderr.decode())
+        raise AssertionError("client printed nothing: " + stderr.decode())
     return json.loads(lines[-1])
 
 

@@ -119,7 +119,8 @@ async function startDouble(folder, script) {
   const command = UNDER_WINE ? EMULATOR[0] : DOUBLE;
   const child = spawn(command, UNDER_WINE ? [...EMULATOR.slice(1), DOUBLE, ...args] : args, {
     env: cleanEnv(folder),
-    stdio: ["pipe", "pipe", "inherit"],
+    // Not inherited: under Wine a desktop helper could hold the test runner's pipe open.
+    stdio: ["pipe", "pipe", "ignore"],
   });
   await new Promise((resolve, reject) => {
     let seen = "";

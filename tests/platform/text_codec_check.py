@@ -9,7 +9,6 @@ import codecs
 import os
 import random
 import struct
-import subprocess
 import sys
 import unittest
 
@@ -66,10 +65,10 @@ def random_units(rng):
 
 class TextCodecs(unittest.TestCase):
     def run_probe(self, lines):
-        proc = subprocess.run(zorvtest.command(PROBE, []), input="".join(l + "\n" for l in lines).encode(),
-                              capture_output=True, timeout=600)
-        self.assertEqual(proc.returncode, 0, proc.stderr)
-        return proc.stdout.decode().replace("\r", "").split("\n")[:len(lines)]
+        rc, out, err = zorvtest.run_bounded(zorvtest.command(PROBE, []),
+                                            stdin="".join(l + "\n" for l in lines).encode(), timeout=600)
+        self.assertEqual(rc, 0, err)
+        return out.decode().replace("\r", "").split("\n")[:len(lines)]
 
     def test_utf8_to_utf16_matches_python(self):
         rng = random.Random(2026)

@@ -21,10 +21,9 @@ class ZipArchives(unittest.TestCase):
     @classmethod
     def setUpClass(cls):
         cls.folder = tempfile.mkdtemp(prefix="zorv-zip-")
-        proc = subprocess.run(zorvtest.command(DRIVER, [zorvtest.host_path(cls.folder)]), capture_output=True,
-                              timeout=600)
-        if proc.returncode != 0:
-            raise AssertionError("driver failed: %r" % proc.stderr)
+        rc, _, err = zorvtest.run_bounded(zorvtest.command(DRIVER, [zorvtest.host_path(cls.folder)]), timeout=600)
+        if rc != 0:
+            raise AssertionError("driver failed: %r" % err)
 
     @classmethod
     def tearDownClass(cls):

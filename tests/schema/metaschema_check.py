@@ -2,13 +2,12 @@
 Draft 2020-12 schema (Python jsonschema's metaschema check) and stay inside the closed dialect."""
 import json
 import os
-import subprocess
 import sys
 
 from jsonschema import Draft202012Validator
 
 sys.path.insert(0, os.path.join(os.environ.get("ZORV_SOURCE_DIR", "."), "tools"))
-from zorvtest import command  # noqa: E402
+from zorvtest import command, run_checked  # noqa: E402
 
 ALLOWED = {
     "string": {"type", "description", "enum"},
@@ -21,7 +20,7 @@ ALLOWED = {
 
 
 def probe(program, mode):
-    out = subprocess.run(command(program, [mode]), capture_output=True, check=True, timeout=120).stdout
+    out = run_checked(command(program, [mode]))
     return json.loads(out.decode("utf-8"))
 
 

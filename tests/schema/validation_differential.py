@@ -20,13 +20,12 @@ import json
 import os
 import random
 import re
-import subprocess
 import sys
 
 from jsonschema import Draft202012Validator, ValidationError, validators
 
 sys.path.insert(0, os.path.join(os.environ.get("ZORV_SOURCE_DIR", "."), "tools"))
-from zorvtest import command  # noqa: E402
+from zorvtest import command, run_bounded, run_checked  # noqa: E402
 
 CASES = 4000
 SEED = 20261216
@@ -239,9 +238,9 @@ def fixed_cases():
 
 def corpus(program):
     """The real schemas: choreography tools and shared fragments, as closed objects."""
-    out = subprocess.run(command(program, ["choreography"]), capture_output=True, check=True, timeout=120).stdout
+    out = run_checked(command(program, ["choreography"]))
     schemas = [tool["inputSchema"] for tool in json.loads(out.decode("utf-8"))]
-    out = subprocess.run(command(program, ["fragments"]), capture_output=True, check=True, timeout=120).stdout
+    out = run_checked(command(program, ["fragments"]))
     for name, fragment in json.loads(out.decode("utf-8")).items():
         schemas.append({"type": "object", "additionalProperties": False, "properties": {name: fragment},
                         "required": [name]})
@@ -258,12 +257,12 @@ def main():
         cases.append((schema, gen_arguments(rng, schema)))
 
     lines = "".join(json.dumps({"schema": s, "arguments": a}, ensure_ascii=False) + "\n" for s, a in cases)
-    proc = subprocess.run(command(program, ["validate"]), input=lines.encode("utf-8"), capture_output=True,
-                          timeout=600)
-    answers = [json.loads(line) for line in proc.stdout.decode("utf-8").splitlines() if line.strip()]
-    if proc.returncode != 0 or len(answers) != len(cases):
-        print(f"probe failed: exit {proc.returncode}, {len(answers)} answers for {len(cases)} cases")
-        print(proc.stderr.decode("utf-8", "replace"))
+    returncode, stdout, stderr = run_bounded(command(program, ["validate"]), stdin=lines.encode("utf-8"),
+                                             timeout=600)
+    answers = [json.loads(line) for line in stdout.decode("utf-8").splitlines() if line.strip()]
+    if returncode != 0 or len(answers) != len(cases):
+        print(f"probe failed: exit {returncode}, {len(answers)} answers for {len(cases)} cases")
+        print(stderr.decode("utf-8", "replace"))
         return 1
 
     faults = []
