@@ -2,23 +2,13 @@
 // The interface choreography tools (choreo_*) and the two interface readers (ui_find, ui_tree):
 // the last eleven entries of the tool catalog.
 
-#include <vector>
+#include <span>
 
-#include "automation/tool_types.h"
-#include "platform/json.h"
+#include "catalog/tools/tool_entry.h"
 
 namespace wn::catalog {
 
-// The eleven definitions, in catalog order, from choreo_schema to ui_tree.
-std::vector<automation::ToolDefinition> ChoreographyTools();
-
-// Input schemas of the seven that take arguments; the other four use EmptyObjectSchema.
-platform::Json ChoreoLoadSchema();
-platform::Json ChoreoPlaySchema();
-platform::Json ChoreoSeekSchema();
-platform::Json ChoreoStepSchema();
-platform::Json ChoreoRecordSchema();
-platform::Json UiFindSchema();
-platform::Json UiTreeSchema();
+// The catalog entries of this group, from choreo_schema to ui_tree; the order list of the catalog places them.
+std::span<const ToolEntry> ChoreographyTools();
 
 }  // namespace wn::catalog

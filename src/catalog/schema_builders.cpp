@@ -66,6 +66,19 @@ Json ArraySchema(Json items, std::uint64_t minItems, std::optional<std::uint64_t
     return schema;
 }
 
+Json IntegerSchema(IntegerOptions options) {
+    return IntegerSchema(options.minimum, options.maximum, std::move(options.text));
+}
+
+Json NumberSchema(NumberOptions options) {
+    return NumberSchema(options.minimum, options.maximum, std::move(options.text));
+}
+
+Json ArraySchema(Json items, ArrayOptions options) {
+    return ArraySchema(std::move(items), options.minItems, options.maxItems, options.uniqueItems,
+                       std::move(options.text));
+}
+
 Json ObjectSchema(Json properties, std::vector<std::string> required) {
     Json schema = Fragment("object");
     schema.Set("properties", std::move(properties));
@@ -83,6 +96,8 @@ Json EmptyObjectSchema() {
     schema.Set("additionalProperties", false);
     return schema;
 }
+
+Json NoPropertiesSchema() { return ObjectSchema(Json::MakeObject(), {}); }
 
 Json Properties(std::initializer_list<std::pair<std::string, Json>> members) {
     Json properties = Json::MakeObject();

@@ -28,10 +28,35 @@ platform::Json StringEnumSchema(std::vector<std::string> values, std::string des
 platform::Json ArraySchema(platform::Json items, std::uint64_t minItems,
                            std::optional<std::uint64_t> maxItems = std::nullopt, bool uniqueItems = false,
                            std::string description = {});
+// Named-option forms of the same three builders, so a property reads like its row:
+//   IntegerSchema({.minimum = 1, .maximum = 4096, .text = "…"})
+//   ArraySchema(ClipIdProperty(), {.minItems = 1, .uniqueItems = true, .text = "…"})
+struct IntegerOptions {
+    std::int64_t minimum = 0;
+    std::optional<std::int64_t> maximum = std::nullopt;
+    std::string text = {};
+};
+struct NumberOptions {
+    double minimum = 0.0;
+    std::optional<double> maximum = std::nullopt;
+    std::string text = {};
+};
+struct ArrayOptions {
+    std::uint64_t minItems = 0;
+    std::optional<std::uint64_t> maxItems = std::nullopt;
+    bool uniqueItems = false;
+    std::string text = {};
+};
+platform::Json IntegerSchema(IntegerOptions options);
+platform::Json NumberSchema(NumberOptions options);
+platform::Json ArraySchema(platform::Json items, ArrayOptions options);
+
 // A closed object; "required" keeps the given order and is left out when empty.
 platform::Json ObjectSchema(platform::Json properties, std::vector<std::string> required = {});
 // The schema of a tool without arguments: no "properties" member at all.
 platform::Json EmptyObjectSchema();
+// Also a tool without arguments, but with an empty "properties" object; clients see both forms.
+platform::Json NoPropertiesSchema();
 
 // A properties object from name/schema pairs, for tables that read like the schema they build.
 platform::Json Properties(std::initializer_list<std::pair<std::string, platform::Json>> members);

@@ -18,11 +18,12 @@ std::string OrDefault(std::string text, const char* fallback) {
 }
 
 Json IdentifierSchema(std::string description) {
-    return IntegerSchema(1, std::nullopt, std::move(description));
+    return IntegerSchema({.minimum = 1, .text = std::move(description)});
 }
 
 Json IdentifierListSchema(std::string description) {
-    return ArraySchema(IntegerSchema(1), 1, kMaxIdentifiers, false, std::move(description));
+    return ArraySchema(IntegerSchema({.minimum = 1}),
+                       {.minItems = 1, .maxItems = kMaxIdentifiers, .text = std::move(description)});
 }
 
 }  // namespace
@@ -57,14 +58,16 @@ Json MediaIdsProperty(std::string text) {
 }
 
 Json TrackIdProperty(std::string text) {
-    return IdentifierSchema(OrDefault(
-        std::move(text),
-        "The track to act on, from sequence_state. Without it, the active track of the right kind is used."));
+    return IdentifierSchema(
+        OrDefault(std::move(text),
+                  "The track to act on, from sequence_state. Without it, the active track of the right kind is used."));
 }
 
 Json StreamIndexProperty(std::string text) {
     return IntegerSchema(
-        0, 64, OrDefault(std::move(text), "Which stream of a file with more than one. Defaults to the first."));
+        {.minimum = 0,
+         .maximum = 64,
+         .text = OrDefault(std::move(text), "Which stream of a file with more than one. Defaults to the first.")});
 }
 
 Json SequenceIdProperty() {
@@ -94,33 +97,37 @@ Json RangeTrackIdsProperty() {
 }
 
 Json TicksProperty(std::string text) {
-    return IntegerSchema(0, std::nullopt,
-                         std::move(text) +
-                             " In ticks, at 254016000000 per second. Ticks are the identity: they round trip exactly "
-                             "and are what a readback returns.");
+    return IntegerSchema(
+        {.minimum = 0,
+         .text = std::move(text) +
+                 " In ticks, at 254016000000 per second. Ticks are the identity: they round trip exactly "
+                 "and are what a readback returns."});
 }
 
 Json SecondsProperty(std::string text) {
     return NumberSchema(
-        0.0, std::nullopt,
-        std::move(text) + " In seconds, for convenience. The ticks form of the same value wins when both are sent.");
+        {.minimum = 0.0,
+         .text = std::move(text) +
+                 " In seconds, for convenience. The ticks form of the same value wins when both are sent."});
 }
 
 Json DurationTicksProperty(std::string text) {
-    return IntegerSchema(1, std::nullopt, std::move(text) + " In ticks, at 254016000000 per second.");
+    return IntegerSchema({.minimum = 1, .text = std::move(text) + " In ticks, at 254016000000 per second."});
 }
 
 Json DurationSecondsProperty(std::string text) {
-    return NumberSchema(0.0, std::nullopt,
-                        std::move(text) + " In seconds. The ticks form of the same value wins when both are sent.");
+    return NumberSchema(
+        {.minimum = 0.0,
+         .text = std::move(text) + " In seconds. The ticks form of the same value wins when both are sent."});
 }
 
 Json SecondsOnlyProperty(std::string text) {
-    return NumberSchema(0.0, std::nullopt, std::move(text) + " In seconds.");
+    return NumberSchema({.minimum = 0.0, .text = std::move(text) + " In seconds."});
 }
 
 Json SignedTicksProperty(std::string text) {
-    return WithDescription(IntegerSchema(-kSignedTicksBound, kSignedTicksBound), std::move(text));
+    return WithDescription(IntegerSchema({.minimum = -kSignedTicksBound, .maximum = kSignedTicksBound}),
+                           std::move(text));
 }
 
 Json ViewerProperty() {
@@ -145,10 +152,9 @@ Json GradientStopLaneProperty() {
 
 Json IntrinsicParameterProperty() {
     return StringEnumSchema(
-        {"position_x", "position_y", "scale", "scale_width", "rotation", "anchor_x", "anchor_y",
-         "uv_offset_u", "uv_offset_v", "uv_velocity_u", "uv_velocity_v", "uv_tile_u", "uv_tile_v",
-         "uv_rotation", "opacity", "crop_left", "crop_top", "crop_right", "crop_bottom", "audio_gain_db",
-         "audio_pan"},
+        {"position_x",  "position_y",  "scale",         "scale_width",   "rotation",    "anchor_x",      "anchor_y",
+         "uv_offset_u", "uv_offset_v", "uv_velocity_u", "uv_velocity_v", "uv_tile_u",   "uv_tile_v",     "uv_rotation",
+         "opacity",     "crop_left",   "crop_top",      "crop_right",    "crop_bottom", "audio_gain_db", "audio_pan"},
         "The intrinsic clip parameter. Picture parameters apply to video, nested, adjustment, and title clips. "
         "audio_gain_db and audio_pan apply to audio clips. The seven uv_ parameters are read only while "
         "set_uv_transform has turned the clip's UV transform on; they are percent of the clip's rect, percent per "
@@ -216,39 +222,56 @@ Json AnimationCurveProperty() {
     constexpr double kValueBound = 1000000000.0;
     Json keyframe = ObjectSchema(
         Properties({
-            {"offset_ticks", IntegerSchema(0, std::nullopt,
-                                           "Key time relative to the clip start. Ticks round trip exactly and win "
-                                           "when seconds are also present.")},
-            {"offset_seconds",
-             NumberSchema(0.0, kValueBound, "Where this key sits, in seconds from the clip's own start.")},
-            {"value", NumberSchema(-kValueBound, kValueBound,
-                                   "The value to write, in the parameter's own unit. visual_catalog reports the "
+            {"offset_ticks",
+             IntegerSchema({.minimum = 0,
+                            .text = "Key time relative to the clip start. Ticks round trip exactly and win "
+                                    "when seconds are also present."})},
+            {"offset_seconds", NumberSchema({.minimum = 0.0,
+                                             .maximum = kValueBound,
+                                             .text = "Where this key sits, in seconds from the clip's own start."})},
+            {"value",
+             NumberSchema({.minimum = -kValueBound,
+                           .maximum = kValueBound,
+                           .text = "The value to write, in the parameter's own unit. visual_catalog reports the "
                                    "unit, the minimum, and the maximum for every parameter of every effect, and "
-                                   "sequence_state reports them again for the instance on the clip.")},
+                                   "sequence_state reports them again for the instance on the clip."})},
             {"interpolation",
              StringEnumSchema({"hold", "linear", "bezier"}, "How the segment leaving this key travels.")},
-            {"in_handle_x", NumberSchema(0.02, 0.95,
-                                         "The incoming Bezier handle's horizontal reach, as a fraction of the span "
-                                         "from the previous key.")},
-            {"in_handle_y", NumberSchema(-8.0, 8.0,
-                                         "The incoming Bezier handle's vertical reach, as a fraction of the value "
-                                         "change from the previous key. Past 1 overshoots.")},
-            {"out_handle_x", NumberSchema(0.02, 0.95,
-                                          "The outgoing Bezier handle's horizontal reach, as a fraction of the span "
-                                          "to the next key.")},
-            {"out_handle_y", NumberSchema(-8.0, 8.0,
-                                          "The outgoing Bezier handle's vertical reach, as a fraction of the value "
-                                          "change to the next key. Past 1 overshoots.")},
+            {"in_handle_x",
+             NumberSchema({.minimum = 0.02,
+                           .maximum = 0.95,
+                           .text = "The incoming Bezier handle's horizontal reach, as a fraction of the span "
+                                   "from the previous key."})},
+            {"in_handle_y",
+             NumberSchema({.minimum = -8.0,
+                           .maximum = 8.0,
+                           .text = "The incoming Bezier handle's vertical reach, as a fraction of the value "
+                                   "change from the previous key. Past 1 overshoots."})},
+            {"out_handle_x",
+             NumberSchema({.minimum = 0.02,
+                           .maximum = 0.95,
+                           .text = "The outgoing Bezier handle's horizontal reach, as a fraction of the span "
+                                   "to the next key."})},
+            {"out_handle_y",
+             NumberSchema({.minimum = -8.0,
+                           .maximum = 8.0,
+                           .text = "The outgoing Bezier handle's vertical reach, as a fraction of the value "
+                                   "change to the next key. Past 1 overshoots."})},
         }),
         {"value"});
     Json curve = ObjectSchema(Properties({
-        {"constant", NumberSchema(-kValueBound, kValueBound,
-                                  "The one value the parameter holds when it is not animated, in the parameter's "
-                                  "own unit. Required when keyframes is empty or absent, and ignored when it is "
-                                  "not.")},
-        {"keyframes", ArraySchema(std::move(keyframe), 0, 4096, false,
-                                  "The whole graph, in time order. An empty array clears the animation and leaves "
-                                  "the parameter at constant.")},
+        {"constant",
+         NumberSchema({.minimum = -kValueBound,
+                       .maximum = kValueBound,
+                       .text = "The one value the parameter holds when it is not animated, in the parameter's "
+                               "own unit. Required when keyframes is empty or absent, and ignored when it is "
+                               "not."})},
+        {"keyframes",
+         ArraySchema(std::move(keyframe),
+                     {.minItems = 0,
+                      .maxItems = 4096,
+                      .text = "The whole graph, in time order. An empty array clears the animation and leaves "
+                              "the parameter at constant."})},
     }));
     return WithDescription(std::move(curve),
                            "The complete curve. With keyframes, their offsets, interpolation, and Bezier handles "
@@ -258,8 +281,8 @@ Json AnimationCurveProperty() {
 
 const std::vector<std::string>& VisualCatalogCollections() {
     static const std::vector<std::string> collections = {
-        "effects",   "effect_presets", "looks",    "transitions",     "transition_packages",
-        "title_layouts", "graphics",   "graphic_sounds", "particles", "backdrops",
+        "effects",          "effect_presets", "looks",           "transitions", "transition_packages",
+        "title_layouts",    "graphics",       "graphic_sounds",  "particles",   "backdrops",
         "gradient_presets", "caption_styles", "title_animations"};
     return collections;
 }

@@ -10,8 +10,6 @@
 #include <utility>
 
 #include "catalog/choreography_tools.h"
-#include "catalog/schema_builders.h"
-#include "catalog/shared_properties.h"
 #include "catalog/tools/audio_editing_output_tools.h"
 #include "catalog/tools/capture_narration_teleprompter_tools.h"
 #include "catalog/tools/clip_appearance_attribute_tools.h"
@@ -40,98 +38,313 @@ using platform::Json;
 
 namespace {
 
-// Positions 1 to 266 of the catalog; the choreography and interface tools follow, in their own order.
+// The catalog's order: positions 1 to 277.
 constexpr std::string_view kCatalogOrder[] = {
     // 1–10
-    "project_state", "list_media", "visual_catalog", "creative_reference", "smart_clips", "describe_smart_clip",
-    "place_smart_clip", "sequence_state", "describe_frame", "transport_state",
+    "project_state",
+    "list_media",
+    "visual_catalog",
+    "creative_reference",
+    "smart_clips",
+    "describe_smart_clip",
+    "place_smart_clip",
+    "sequence_state",
+    "describe_frame",
+    "transport_state",
     // 11–20
-    "set_editor_tool", "configure_timeline", "list_audio_outputs", "set_audio_output", "narrate_status",
-    "narrate_devices", "narrate_configure", "narrate_start", "narrate_stop", "narrate_finish",
+    "set_editor_tool",
+    "configure_timeline",
+    "list_audio_outputs",
+    "set_audio_output",
+    "narrate_status",
+    "narrate_devices",
+    "narrate_configure",
+    "narrate_start",
+    "narrate_stop",
+    "narrate_finish",
     // 21–30
-    "teleprompter_status", "teleprompter_configure", "teleprompter_control", "capture_status",
-    "capture_retry_sources", "capture_devices", "capture_add_source", "capture_remove_source",
-    "capture_move_source", "capture_configure_source",
+    "teleprompter_status",
+    "teleprompter_configure",
+    "teleprompter_control",
+    "capture_status",
+    "capture_retry_sources",
+    "capture_devices",
+    "capture_add_source",
+    "capture_remove_source",
+    "capture_move_source",
+    "capture_configure_source",
     // 31–40
-    "capture_set_destination", "capture_start", "capture_stop", "capture_finish", "analyze_beats",
-    "analyze_audio_features", "set_media_beats", "set_clip_show_beats", "add_markers", "set_marker_details",
+    "capture_set_destination",
+    "capture_start",
+    "capture_stop",
+    "capture_finish",
+    "analyze_beats",
+    "analyze_audio_features",
+    "set_media_beats",
+    "set_clip_show_beats",
+    "add_markers",
+    "set_marker_details",
     // 41–50
-    "remove_markers", "set_title_text", "set_title_style", "set_title_animation", "set_clip_parameter",
-    "reset_clip_parameter", "set_clip_parameter_animation", "set_clip_parameter_curve", "remove_clip_keyframe",
+    "remove_markers",
+    "set_title_text",
+    "set_title_style",
+    "set_title_animation",
+    "set_clip_parameter",
+    "reset_clip_parameter",
+    "set_clip_parameter_animation",
+    "set_clip_parameter_curve",
+    "remove_clip_keyframe",
     "set_clip_keyframe_interpolation",
     // 51–60
-    "remove_effect", "remove_transition", "set_effect_parameter", "set_effect_enabled", "move_effect",
-    "reset_effect_parameter", "set_effect_parameter_animation", "set_effect_parameter_curve",
-    "add_gradient_stop", "remove_gradient_stop",
+    "remove_effect",
+    "remove_transition",
+    "set_effect_parameter",
+    "set_effect_enabled",
+    "move_effect",
+    "reset_effect_parameter",
+    "set_effect_parameter_animation",
+    "set_effect_parameter_curve",
+    "add_gradient_stop",
+    "remove_gradient_stop",
     // 61–70
-    "set_gradient_stop", "set_gradient", "apply_gradient_preset", "remove_effect_keyframe",
-    "set_effect_keyframe_interpolation", "apply_kinetic_move", "apply_aperture_move", "place_as_overlay",
-    "layout_in_frame", "set_favorite",
+    "set_gradient_stop",
+    "set_gradient",
+    "apply_gradient_preset",
+    "remove_effect_keyframe",
+    "set_effect_keyframe_interpolation",
+    "apply_kinetic_move",
+    "apply_aperture_move",
+    "place_as_overlay",
+    "layout_in_frame",
+    "set_favorite",
     // 71–80
-    "add_mask", "add_mask_area", "remove_mask_area", "edit_mask", "set_mask_parameter", "remove_mask",
-    "mask_state", "denoise_state", "cancel_denoise", "denoise",
+    "add_mask",
+    "add_mask_area",
+    "remove_mask_area",
+    "edit_mask",
+    "set_mask_parameter",
+    "remove_mask",
+    "mask_state",
+    "denoise_state",
+    "cancel_denoise",
+    "denoise",
     // 81–90
-    "add_effect", "apply_look", "apply_effect_preset", "auto_balance", "add_title", "text_to_speech",
-    "add_blank_clip", "add_captions", "convert_caption_effect_to_titles", "convert_caption_to_effect",
+    "add_effect",
+    "apply_look",
+    "apply_effect_preset",
+    "auto_balance",
+    "add_title",
+    "text_to_speech",
+    "add_blank_clip",
+    "add_captions",
+    "convert_caption_effect_to_titles",
+    "convert_caption_to_effect",
     // 91–100
-    "set_caption_clip", "add_visualization", "set_blank_color", "add_particle_clip", "add_backdrop_clip",
-    "set_generated_parameter", "reset_generated_parameter", "set_generated_parameter_animation",
-    "set_generated_parameter_curve", "preview_sound_effect",
+    "set_caption_clip",
+    "add_visualization",
+    "set_blank_color",
+    "add_particle_clip",
+    "add_backdrop_clip",
+    "set_generated_parameter",
+    "reset_generated_parameter",
+    "set_generated_parameter_animation",
+    "set_generated_parameter_curve",
+    "preview_sound_effect",
     // 101–110
-    "add_sound_effect", "add_graphic", "inspect_lottie", "add_lottie", "set_graphic_parameter",
-    "reset_graphic_parameter", "transcribe", "transcribe_status", "transcribe_cancel", "transcribe_resolve",
+    "add_sound_effect",
+    "add_graphic",
+    "inspect_lottie",
+    "add_lottie",
+    "set_graphic_parameter",
+    "reset_graphic_parameter",
+    "transcribe",
+    "transcribe_status",
+    "transcribe_cancel",
+    "transcribe_resolve",
     // 111–120
-    "speech_engine_install", "speech_engine_install_cancel", "speech_engine_remove", "set_transcript",
-    "edit_transcript_cue", "apply_caption_style", "make_titles", "export_transcript", "import_transcript",
+    "speech_engine_install",
+    "speech_engine_install_cancel",
+    "speech_engine_remove",
+    "set_transcript",
+    "edit_transcript_cue",
+    "apply_caption_style",
+    "make_titles",
+    "export_transcript",
+    "import_transcript",
     "add_transition",
     // 121–130
-    "set_transition", "move_transition", "set_clip_speed", "set_animated_image_playback", "set_clip_freeze",
-    "set_clip_fade", "copy_attributes", "paste_attributes", "copy_effect", "paste_effect",
+    "set_transition",
+    "move_transition",
+    "set_clip_speed",
+    "set_animated_image_playback",
+    "set_clip_freeze",
+    "set_clip_fade",
+    "copy_attributes",
+    "paste_attributes",
+    "copy_effect",
+    "paste_effect",
     // 131–140
-    "reset_effect", "duplicate_effect", "remove_attributes", "new_project", "open_project", "close_project",
-    "save_diagnostics_package", "diagnostics_package_status", "cancel_diagnostics_package", "save_project",
+    "reset_effect",
+    "duplicate_effect",
+    "remove_attributes",
+    "new_project",
+    "open_project",
+    "close_project",
+    "save_diagnostics_package",
+    "diagnostics_package_status",
+    "cancel_diagnostics_package",
+    "save_project",
     // 141–150
-    "save_project_as", "add_edit", "remove_ums_and_silence", "normalize_loudness", "duck_under",
-    "animate_from_audio", "create_transcript_cut_sequence", "transcript_cut_lines", "delete_transcript_lines",
+    "save_project_as",
+    "add_edit",
+    "remove_ums_and_silence",
+    "normalize_loudness",
+    "duck_under",
+    "animate_from_audio",
+    "create_transcript_cut_sequence",
+    "transcript_cut_lines",
+    "delete_transcript_lines",
     "move_transcript_lines",
     // 151–160
-    "group_transcript_lines", "ungroup_transcript_group", "cut_on_beats", "distribute_to_beats", "copy_clips",
-    "cut_clips", "paste_clips", "paste_media", "move_clips", "nudge_clips",
+    "group_transcript_lines",
+    "ungroup_transcript_group",
+    "cut_on_beats",
+    "distribute_to_beats",
+    "copy_clips",
+    "cut_clips",
+    "paste_clips",
+    "paste_media",
+    "move_clips",
+    "nudge_clips",
     // 161–170
-    "duplicate_clips", "trim_clips", "roll_edit", "slip_clips", "slide_clips", "rate_stretch_clip",
-    "link_clips", "group_clips", "create_nested_sequence", "set_clip_enabled",
+    "duplicate_clips",
+    "trim_clips",
+    "roll_edit",
+    "slip_clips",
+    "slide_clips",
+    "rate_stretch_clip",
+    "link_clips",
+    "group_clips",
+    "create_nested_sequence",
+    "set_clip_enabled",
     // 171–180
-    "set_clip_channel_level", "set_clip_channel_mute", "remove_clips", "place_media", "interpret_footage",
-    "consolidate_media", "set_scale_mode", "set_uv_transform", "set_blend_mode", "set_uniform_scale",
+    "set_clip_channel_level",
+    "set_clip_channel_mute",
+    "remove_clips",
+    "place_media",
+    "interpret_footage",
+    "consolidate_media",
+    "set_scale_mode",
+    "set_uv_transform",
+    "set_blend_mode",
+    "set_uniform_scale",
     // 181–190
-    "set_scale_filter", "set_clip_background", "import_font", "list_fonts", "import_media",
-    "import_image_sequence", "import_project", "import_capture_session", "grant_media_folder",
+    "set_scale_filter",
+    "set_clip_background",
+    "import_font",
+    "list_fonts",
+    "import_media",
+    "import_image_sequence",
+    "import_project",
+    "import_capture_session",
+    "grant_media_folder",
     "relink_media_folder",
     // 191–200
-    "relink_media", "export_sequence", "validate_export", "delete_sequence", "sync_nested_clips",
-    "set_playback", "step_frames", "set_loop", "set_skip_silence", "set_follow_agent_work",
+    "relink_media",
+    "export_sequence",
+    "validate_export",
+    "delete_sequence",
+    "sync_nested_clips",
+    "set_playback",
+    "step_frames",
+    "set_loop",
+    "set_skip_silence",
+    "set_follow_agent_work",
     // 201–210
-    "export_frame", "frame_image", "ui_snapshot", "clip_filmstrip_image", "media_poster_image",
-    "catalog_poster_image", "frame_export_status", "cancel_export_frame", "export_settings", "export_status",
+    "export_frame",
+    "frame_image",
+    "ui_snapshot",
+    "clip_filmstrip_image",
+    "media_poster_image",
+    "catalog_poster_image",
+    "frame_export_status",
+    "cancel_export_frame",
+    "export_settings",
+    "export_status",
     // 211–220
-    "export_capabilities", "list_export_presets", "retry_export", "copy_export", "cancel_export",
-    "optimize_media", "analyze_stabilization", "playback_preview_status", "render_intermediate_previews",
+    "export_capabilities",
+    "list_export_presets",
+    "retry_export",
+    "copy_export",
+    "cancel_export",
+    "optimize_media",
+    "analyze_stabilization",
+    "playback_preview_status",
+    "render_intermediate_previews",
     "set_idle_preview_rendering",
     // 221–230
-    "set_preview_graphics_mode", "cancel_intermediate_previews", "clear_caches", "cache_status",
-    "import_status", "media_work_status", "cancel_clear_caches", "create_sequence", "create_folder",
+    "set_preview_graphics_mode",
+    "cancel_intermediate_previews",
+    "clear_caches",
+    "cache_status",
+    "import_status",
+    "media_work_status",
+    "cancel_clear_caches",
+    "create_sequence",
+    "create_folder",
     "rename_folder",
     // 231–240
-    "rename_media", "set_media_label_color", "set_media_poster_frame", "delete_media", "move_to_folder",
-    "delete_folder", "add_track", "add_track_pair", "remove_track", "set_track_flag",
+    "rename_media",
+    "set_media_label_color",
+    "set_media_poster_frame",
+    "delete_media",
+    "move_to_folder",
+    "delete_folder",
+    "add_track",
+    "add_track_pair",
+    "remove_track",
+    "set_track_flag",
     // 241–250
-    "set_active_track", "set_active_sequence", "list_viewers", "open_viewer", "set_viewer_binding",
-    "set_playhead", "set_sequence_marks", "set_source_marks", "set_work_area", "set_sequence_settings",
+    "set_active_track",
+    "set_active_sequence",
+    "list_viewers",
+    "open_viewer",
+    "set_viewer_binding",
+    "set_playhead",
+    "set_sequence_marks",
+    "set_source_marks",
+    "set_work_area",
+    "set_sequence_settings",
     // 251–260
-    "set_captions", "set_caption_style", "set_caption_rules", "remove_range", "delete_gap",
-    "set_track_scene_colors", "set_track_height", "reorder_track", "select_clips", "nest_sequence",
+    "set_captions",
+    "set_caption_style",
+    "set_caption_rules",
+    "remove_range",
+    "delete_gap",
+    "set_track_scene_colors",
+    "set_track_height",
+    "reorder_track",
+    "select_clips",
+    "nest_sequence",
     // 261–266
-    "reveal_media", "set_source_media", "set_source_sequence", "history_state", "undo", "redo",
+    "reveal_media",
+    "set_source_media",
+    "set_source_sequence",
+    "history_state",
+    "undo",
+    "redo",
+    // 267–277: interface choreography and the interface readers
+    "choreo_schema",
+    "choreo_load",
+    "choreo_play",
+    "choreo_pause",
+    "choreo_seek",
+    "choreo_step",
+    "choreo_stop",
+    "choreo_status",
+    "choreo_record",
+    "ui_find",
+    "ui_tree",
 };
 
 constexpr std::span<const ToolEntry> (*kCapabilityGroups[])() = {
@@ -155,130 +368,7 @@ constexpr std::span<const ToolEntry> (*kCapabilityGroups[])() = {
     PlaybackPreviewTools,
     CaptureNarrationTeleprompterTools,
     ExportTools,
-};
-
-// Properties objects that the catalog closes itself.
-
-Json SpeechEngineRemoveProperties() {
-    return Properties({
-        {"confirm", BooleanSchema("True confirms removal of Zorvane managed Offline Speech files. False changes "
-                                  "nothing.")},
-    });
-}
-
-Json SetTranscriptProperties() {
-    return Properties({
-        {"sequence_id", SequenceIdProperty()},
-        {"clip_id", ClipIdProperty()},
-        {"text", StringSchema("Words joined by spaces.")},
-    });
-}
-
-Json EditTranscriptCueProperties() {
-    return Properties({
-        {"sequence_id", SequenceIdProperty()},
-        {"clip_id", ClipIdProperty()},
-        {"cue_index", IntegerSchema(0, std::nullopt,
-                                    "Which cue, by its index in the clip's transcript.cues in sequence_state. "
-                                    "Indices move after an insert, a delete, a split, or a merge, so re-read them "
-                                    "between calls.")},
-        {"operation", StringEnumSchema({"set_text", "set_times", "insert_before", "insert_after", "delete", "split",
-                                        "merge", "format", "reset_style"},
-                                       "What to do to the cue. set_text and set_times rewrite it, split needs "
-                                       "text_offset, merge joins this cue with the previous cue and cannot be used on "
-                                       "the first cue; format writes the style fields, and reset_style returns them "
-                                       "to the channel's.")},
-        {"text", StringSchema("Cue text for set_text, or optional initial text for insertion.")},
-        {"source_start_ticks", IntegerSchema(0, std::nullopt,
-                                             "Where the cue starts in the source, in ticks at 254016000000 per "
-                                             "second. For set_times.")},
-        {"source_end_ticks", IntegerSchema(1, std::nullopt,
-                                           "Where the cue ends in the source, in ticks at 254016000000 per second. "
-                                           "For set_times.")},
-        {"text_offset", IntegerSchema(0, std::nullopt,
-                                      "Where to split, as a character offset into the cue's own text. For split.")},
-        {"preset", StringEnumSchema({"inherit", "broadcast", "open_caption", "newsroom", "bold_social", "minimal"},
-                                    "The look this one cue is drawn in. inherit takes the caption channel's style, "
-                                    "which is what reset_style returns it to.")},
-        {"bold", BooleanSchema("Set an explicit bold override.")},
-        {"italic", BooleanSchema("Set an explicit italic override.")},
-        {"align", StringEnumSchema({"inherit", "left", "center", "right"},
-                                   "Horizontal alignment for this one cue. inherit takes the caption channel's.")},
-    });
-}
-
-// Carries an empty "properties" object, unlike EmptyObjectSchema; clients see both forms.
-Json NoPropertiesSchema() { return ObjectSchema(Json::MakeObject(), {}); }
-
-struct AssembledSchema {
-    std::string_view name;
-    SchemaBuilder schema;
-};
-
-// Schemas the catalog assembles itself, for the entries whose schema is kBuiltByCatalog.
-constexpr AssembledSchema kAssembledSchemas[] = {
-    {"save_diagnostics_package",
-     [] {
-         return ObjectSchema(Properties({{"path", StringSchema("Absolute destination .zip path.")}}), {"path"});
-     }},
-    {"denoise_state", NoPropertiesSchema},
-    {"cancel_denoise", NoPropertiesSchema},
-    {"denoise",
-     [] {
-         return ObjectSchema(Properties({
-                                 {"sequence_id", SequenceIdProperty()},
-                                 {"clip_ids", ClipIdsProperty()},
-                                 {"enabled", BooleanSchema("Enable De-noise. Defaults to true.")},
-                             }),
-                             {"sequence_id", "clip_ids"});
-     }},
-    {"convert_caption_effect_to_titles",
-     [] {
-         return ObjectSchema(
-             Properties({
-                 {"sequence_id",
-                  IntegerSchema(1, std::nullopt, "Sequence holding the clip, from project_state or sequence_state.")},
-                 {"clip_id",
-                  IntegerSchema(1, std::nullopt, "The clip hosting the Captions effect, from sequence_state.")},
-                 {"effect_id",
-                  IntegerSchema(1, std::nullopt, "The Captions effect to bake, from that clip in sequence_state.")},
-                 {"track_id", IntegerSchema(0, std::nullopt,
-                                            "An empty unlocked track to receive the titles. Omit to insert a new one "
-                                            "above the host.")},
-             }),
-             {"sequence_id", "clip_id", "effect_id"});
-     }},
-    {"convert_caption_to_effect",
-     [] {
-         return ObjectSchema(
-             Properties({
-                 {"sequence_id",
-                  IntegerSchema(1, std::nullopt, "Sequence holding the clip, from project_state or sequence_state.")},
-                 {"clip_id",
-                  IntegerSchema(1, std::nullopt, "The legacy Caption clip to convert, from sequence_state.")},
-             }),
-             {"sequence_id", "clip_id"});
-     }},
-    {"preview_sound_effect",
-     [] {
-         return ObjectSchema(
-             Properties({{"sound_id", StringSchema("Built-in sound id to hear, or empty to stop preview.")}}),
-             {"sound_id"});
-     }},
-    {"add_sound_effect",
-     [] {
-         return ObjectSchema(Properties({
-                                 {"sequence_id", SequenceIdProperty()},
-                                 {"sound_id", StringSchema("Built-in sound id from visual_catalog.graphic_sounds.")},
-                                 {"time_seconds", NumberSchema(0.0, 86400.0, "Timeline accent time in seconds.")},
-                             }),
-                             {"sequence_id", "sound_id", "time_seconds"});
-     }},
-    {"speech_engine_remove", [] { return ObjectSchema(SpeechEngineRemoveProperties(), {}); }},
-    {"set_transcript",
-     [] { return ObjectSchema(SetTranscriptProperties(), {"sequence_id", "clip_id", "text"}); }},
-    {"edit_transcript_cue",
-     [] { return ObjectSchema(EditTranscriptCueProperties(), {"sequence_id", "clip_id", "cue_index", "operation"}); }},
+    ChoreographyTools,
 };
 
 ToolDefinition MakeTool(const ToolEntry& entry, Json inputSchema) {
@@ -309,29 +399,16 @@ std::vector<ToolDefinition> BuildToolCatalog() {
             if (!entries.emplace(entry.name, &entry).second) CatalogFault("two entries for", entry.name);
         }
     }
-    std::map<std::string_view, SchemaBuilder> assembled;
-    for (const AssembledSchema& item : kAssembledSchemas) assembled.emplace(item.name, item.schema);
-
     std::vector<ToolDefinition> tools;
-    std::vector<ToolDefinition> choreography = ChoreographyTools();
-    tools.reserve(std::size(kCatalogOrder) + choreography.size());
+    tools.reserve(std::size(kCatalogOrder));
     for (std::string_view name : kCatalogOrder) {
         auto found = entries.find(name);
         if (found == entries.end()) CatalogFault("no entry for", name);
         const ToolEntry& entry = *found->second;
         entries.erase(found);
-        SchemaBuilder schema = entry.schema;
-        if (schema == kBuiltByCatalog) {
-            auto own = assembled.find(name);
-            if (own == assembled.end()) CatalogFault("no assembled schema for", name);
-            schema = own->second;
-            assembled.erase(own);
-        }
-        tools.push_back(MakeTool(entry, schema()));
+        tools.push_back(MakeTool(entry, entry.schema()));
     }
     if (!entries.empty()) CatalogFault("no place in the order for", entries.begin()->first);
-    if (!assembled.empty()) CatalogFault("an assembled schema without its entry:", assembled.begin()->first);
-    for (ToolDefinition& tool : choreography) tools.push_back(std::move(tool));
     return tools;
 }
 

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "automation/argument_validation.h"
+#include "catalog/tool_catalog.h"
 
 namespace wn::catalog {
 namespace {
@@ -20,6 +21,13 @@ const ToolDefinition& Tool(const std::vector<ToolDefinition>& tools, const char*
     return tool ? *tool : none;
 }
 
+// The eleven as clients see them: the last entries of the catalog, which this group's table fills.
+std::vector<ToolDefinition> Choreography() {
+    const std::vector<ToolDefinition>& all = ToolCatalog();
+    const std::size_t count = ChoreographyTools().size();
+    return {all.end() - static_cast<std::ptrdiff_t>(count), all.end()};
+}
+
 Json Parsed(const char* text) {
     Json value;
     EXPECT_TRUE(Json::Parse(text, &value)) << text;
@@ -27,7 +35,7 @@ Json Parsed(const char* text) {
 }
 
 TEST(ChoreographyTools, ElevenInOrderWithTheirHints) {
-    const std::vector<ToolDefinition> tools = ChoreographyTools();
+    const std::vector<ToolDefinition> tools = Choreography();
     struct Expected {
         const char* name;
         const char* title;
@@ -58,7 +66,7 @@ TEST(ChoreographyTools, ElevenInOrderWithTheirHints) {
 }
 
 TEST(ChoreographyTools, SchemasAreExact) {
-    const std::vector<ToolDefinition> tools = ChoreographyTools();
+    const std::vector<ToolDefinition> tools = Choreography();
     for (const char* name : {"choreo_schema", "choreo_pause", "choreo_stop", "choreo_status"}) {
         EXPECT_EQ(Tool(tools, name).inputSchema.Dump(), R"({"additionalProperties":false,"type":"object"})") << name;
     }
@@ -88,7 +96,7 @@ struct CallCase {
 };
 
 TEST(ChoreographyTools, SchemasAcceptAndRefuseTheirArguments) {
-    const std::vector<ToolDefinition> tools = ChoreographyTools();
+    const std::vector<ToolDefinition> tools = Choreography();
     const CallCase cases[] = {
         {"choreo_step", R"({})", ""},
         {"choreo_step", R"({"frames":-100000})", ""},

@@ -9,6 +9,7 @@
 #include "automation/argument_validation.h"
 #include "automation/tool_types.h"
 #include "catalog/choreography_tools.h"
+#include "catalog/tool_catalog.h"
 #include "catalog/schema_builders.h"
 #include "catalog/shared_properties.h"
 
@@ -93,7 +94,10 @@ int Validate() {
 int main(int argc, char** argv) {
     const std::string mode = argc > 1 ? argv[1] : "";
     if (mode == "choreography") {
-        std::cout << wn::automation::ToolListJson(ChoreographyTools()).Dump() << '\n';
+        const auto& all = ToolCatalog();
+        const std::vector<wn::automation::ToolDefinition> choreography(
+            all.end() - static_cast<std::ptrdiff_t>(ChoreographyTools().size()), all.end());
+        std::cout << wn::automation::ToolListJson(choreography).Dump() << '\n';
         return 0;
     }
     if (mode == "fragments") {

@@ -23,46 +23,6 @@ constexpr std::string_view kMaskDescription =
     "option, constant or animated. Read ids and complete definitions with mask_state. Edits share editor "
     "undo.";
 
-constexpr ToolEntry kTools[] = {
-    {"add_gradient_stop", "Add Gradient Stop", kChangesState | kIdempotent, AddGradientStopSchema,
-     "Add a stop to one lane of an effect's gradient. Replies with the stop_id it minted, which is what "
-     "every later call and every keyframe path addresses the stop by. The stop takes the color and opacity "
-     "the ramp already carries at that offset, so nothing moves until it is set."},
-    {"remove_gradient_stop", "Remove Gradient Stop", kChangesState | kIdempotent, RemoveGradientStopSchema,
-     "Remove a stop and the keyframes on it. A lane keeps its last stop: an empty color lane paints nothing "
-     "and an empty opacity lane is fully opaque, and neither is a state a delete should be able to produce."},
-    {"set_gradient_stop", "Set Gradient Stop", kChangesState | kIdempotent, SetGradientStopSchema,
-     "Set what a stop is: its position, its color or its opacity, its midpoint, and how it travels to the "
-     "next stop. Everything except the interpolation is an ordinary keyframable value, so an animated stop "
-     "takes a key at the time given rather than losing its animation."},
-    {"set_gradient", "Set Gradient", kChangesState | kIdempotent, SetGradientSchema,
-     "Set the gradient's shape, how it repeats, the space its colors interpolate through, whether it is "
-     "reversed or dithered, and what reads it. These are the settings that are not numbers; the geometry "
-     "itself is keyframable through set_effect_parameter with paths like Gradient/Angle."},
-    {"apply_gradient_preset", "Apply Gradient Preset", kChangesState | kIdempotent, ApplyGradientPresetSchema,
-     "Replace a gradient with a saved or built-in one, as one undo step. Every keyframe inside the old "
-     "gradient goes with it, because the stops those keyframes were authored on no longer exist."},
-    {"add_mask", "Add Mask", kChangesState, [] { return MaskToolSchema("add_mask"); },
-     kMaskDescription},
-    {"add_mask_area", "Add Mask Area", kChangesState, [] { return MaskToolSchema("add_mask_area"); },
-     kMaskDescription},
-    {"remove_mask_area", "Remove Mask Area", kChangesState, [] { return MaskToolSchema("remove_mask_area"); },
-     kMaskDescription},
-    {"edit_mask", "Edit Mask", kChangesState, [] { return MaskToolSchema("edit_mask"); },
-     kMaskDescription},
-    {"set_mask_parameter", "Set Mask Parameter", kChangesState,
-     [] { return MaskToolSchema("set_mask_parameter"); },
-     kMaskDescription},
-    {"remove_mask", "Remove Mask", kChangesState, [] { return MaskToolSchema("remove_mask"); },
-     kMaskDescription},
-    {"mask_state", "Mask State", kReadOnly, [] { return MaskToolSchema("mask_state"); },
-     kMaskDescription},
-};
-
-}  // namespace
-
-std::span<const ToolEntry> GradientMaskTools() { return kTools; }
-
 Json AddGradientStopSchema() {
     return InterimSchema(
         {
@@ -176,6 +136,87 @@ Json MaskToolSchema(std::string_view toolName) {
         }
     }
     return InterimSchema(std::move(properties), std::move(required));
+}
+
+constexpr ToolEntry kTools[] = {
+    {.name = "add_gradient_stop",
+     .title = "Add Gradient Stop",
+     .hints = kChangesState | kIdempotent,
+     .schema = AddGradientStopSchema,
+     .description =
+         "Add a stop to one lane of an effect's gradient. Replies with the stop_id it minted, which is what "
+         "every later call and every keyframe path addresses the stop by. The stop takes the color and opacity "
+         "the ramp already carries at that offset, so nothing moves until it is set."},
+    {.name = "remove_gradient_stop",
+     .title = "Remove Gradient Stop",
+     .hints = kChangesState | kIdempotent,
+     .schema = RemoveGradientStopSchema,
+     .description =
+         "Remove a stop and the keyframes on it. A lane keeps its last stop: an empty color lane paints nothing "
+         "and an empty opacity lane is fully opaque, and neither is a state a delete should be able to produce."},
+    {.name = "set_gradient_stop",
+     .title = "Set Gradient Stop",
+     .hints = kChangesState | kIdempotent,
+     .schema = SetGradientStopSchema,
+     .description =
+         "Set what a stop is: its position, its color or its opacity, its midpoint, and how it travels to the "
+         "next stop. Everything except the interpolation is an ordinary keyframable value, so an animated stop "
+         "takes a key at the time given rather than losing its animation."},
+    {.name = "set_gradient",
+     .title = "Set Gradient",
+     .hints = kChangesState | kIdempotent,
+     .schema = SetGradientSchema,
+     .description =
+         "Set the gradient's shape, how it repeats, the space its colors interpolate through, whether it is "
+         "reversed or dithered, and what reads it. These are the settings that are not numbers; the geometry "
+         "itself is keyframable through set_effect_parameter with paths like Gradient/Angle."},
+    {.name = "apply_gradient_preset",
+     .title = "Apply Gradient Preset",
+     .hints = kChangesState | kIdempotent,
+     .schema = ApplyGradientPresetSchema,
+     .description = "Replace a gradient with a saved or built-in one, as one undo step. Every keyframe inside the old "
+                    "gradient goes with it, because the stops those keyframes were authored on no longer exist."},
+    {.name = "add_mask",
+     .title = "Add Mask",
+     .hints = kChangesState,
+     .schema = [] { return MaskToolSchema("add_mask"); },
+     .description = kMaskDescription},
+    {.name = "add_mask_area",
+     .title = "Add Mask Area",
+     .hints = kChangesState,
+     .schema = [] { return MaskToolSchema("add_mask_area"); },
+     .description = kMaskDescription},
+    {.name = "remove_mask_area",
+     .title = "Remove Mask Area",
+     .hints = kChangesState,
+     .schema = [] { return MaskToolSchema("remove_mask_area"); },
+     .description = kMaskDescription},
+    {.name = "edit_mask",
+     .title = "Edit Mask",
+     .hints = kChangesState,
+     .schema = [] { return MaskToolSchema("edit_mask"); },
+     .description = kMaskDescription},
+    {.name = "set_mask_parameter",
+     .title = "Set Mask Parameter",
+     .hints = kChangesState,
+     .schema = [] { return MaskToolSchema("set_mask_parameter"); },
+     .description = kMaskDescription},
+    {.name = "remove_mask",
+     .title = "Remove Mask",
+     .hints = kChangesState,
+     .schema = [] { return MaskToolSchema("remove_mask"); },
+     .description = kMaskDescription},
+    {.name = "mask_state",
+     .title = "Mask State",
+     .hints = kReadOnly,
+     .schema = [] { return MaskToolSchema("mask_state"); },
+     .description = kMaskDescription},
+};
+
+}  // namespace
+
+std::span<const ToolEntry> GradientMaskTools() {
+    return kTools;
 }
 
 }  // namespace wn::catalog

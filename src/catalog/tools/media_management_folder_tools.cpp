@@ -9,82 +9,6 @@ using platform::Json;
 
 namespace {
 
-constexpr ToolEntry kTools[] = {
-    {"interpret_footage", "Interpret Footage", kChangesState | kIdempotent, InterpretFootageSchema,
-     "Set source interpretation on Project media items as one undo step. Each field is Source unless given. "
-     "restore_source clears every override. Sequence settings stay independent. audio_stream_index pins "
-     "which audio stream new placements read."},
-    {"consolidate_media", "Consolidate Media", kChangesState, ConsolidateMediaSchema,
-     "Copy used media files into one folder and relink them. Dry-run by default. apply=true copies on a "
-     "worker and relinks as one undo step after a successful copy. Failed files stay on the old path and are "
-     "listed. Name is Consolidate Media, not Gather."},
-    {"optimize_media", "Optimize Media", kChangesState | kIdempotent, OptimizeMediaSchema,
-     "Build playback-optimized derivatives for the project's video media, skipping anything that already has "
-     "a current one. Returns how many items were queued; zero means everything is already optimized rather "
-     "than that nothing happened. The work runs on a background queue, so this returns once the items are "
-     "queued rather than once they are built. Runs whether or not Optimize Video on Import is enabled, "
-     "because that preference is about import."},
-    {"clear_caches", "Clear Caches", kChangesState | kDestructive, EmptyObjectSchema,
-     "Remove Zorvane's generated caches: optimized media, playback previews, waveform overviews, thumbnails, "
-     "media probe results, and the resident RAM and decoder tiers. Projects, media files, and settings are "
-     "not touched, and everything removed is rebuilt from the user's media when it is needed again. Any "
-     "optimization still running is stopped first. Returns once the removal has started, not once it has "
-     "finished, and refuses while one is already running. Stop one with cancel_clear_caches."},
-    {"cache_status", "Cache Status", kReadOnly | kIdempotent, EmptyObjectSchema,
-     "Report what Zorvane's caches hold and what they are allowed to hold: optimized media, playback "
-     "previews, waveform overviews, thumbnails, and media probe results, each as bytes used, files, and its "
-     "budget. The resident intermediate RAM, parked decoder, and variable-rate frame-grid tiers report "
-     "current bytes and entries beside their budgets, hit and eviction counters where available, and whether "
-     "each is within its ceiling. Disk, resident, and combined totals stay separate. It also says where the "
-     "bytes are and whether a clear is running. clear_caches could start one and nothing could read the "
-     "result, so an agent that reclaimed forty gigabytes could not say so and could not decide whether "
-     "clearing was worth doing."},
-    {"media_work_status", "Media Work Status", kReadOnly | kIdempotent, EmptyObjectSchema,
-     "Report which media activity owns the video engines and what is waiting for a turn. Zorvane runs one "
-     "media activity at a time in a fixed order: a foreground export, then playback, then rendering sequence "
-     "previews, then a background export, then optimizing project media. Everything below the running one "
-     "holds at a frame boundary and resumes where it stopped. Reports the running tier, the tiers waiting, "
-     "whether playback is stopped because an export is running, and the frames playback has dropped. The "
-     "drop counts belong with the ladder because the question this answers is whether background work is "
-     "costing playback frames, and neither number says that alone."},
-    {"cancel_clear_caches", "Cancel Clear Caches", kChangesState | kIdempotent, EmptyObjectSchema,
-     "Stop the running cache clear. The worker stops at its next file, so what has already been removed "
-     "stays removed and rebuilds when it is needed. Reports whether there was a clear to stop."},
-    {"create_folder", "Create Folder", kChangesState, CreateFolderSchema,
-     "Add a folder to the Project panel through the same undoable command as New Folder. The reply returns "
-     "the stable folder ID and its actual parent so project_state can read it back."},
-    {"rename_folder", "Rename Folder", kChangesState | kIdempotent, RenameFolderSchema,
-     "Rename a Project-panel folder through the same one-step command as inline rename. The project root is "
-     "not a user folder and is refused. project_state reads the new name back."},
-    {"rename_media", "Rename Media", kChangesState | kIdempotent, RenameMediaSchema,
-     "Rename one Project-panel media item through the same undoable command as inline rename. list_media "
-     "reads the new name back."},
-    {"set_media_label_color", "Set Media Label Color", kChangesState | kIdempotent, SetMediaLabelColorSchema,
-     "Apply one shared suite label swatch to one or more Project-panel media items as a single undo step. "
-     "List View shows a row accent, card views show a thumbnail stripe, and list_media reads the slot and "
-     "name back."},
-    {"set_media_poster_frame", "Set Media Poster Frame", kChangesState | kIdempotent, SetMediaPosterFrameSchema,
-     "Set or clear the custom thumbnail frame for one video item. The time is source-media time and is "
-     "clamped to the source duration. list_media reads the exact stored time back."},
-    {"delete_media", "Delete Media", kChangesState | kDestructive, DeleteMediaSchema,
-     "Delete one or more loose Project-panel media items as one undo step. Media used by a sequence is "
-     "refused unless remove_timeline_clips is true; the reply lists the removed clips, and locked rows are "
-     "always refused."},
-    {"move_to_folder", "Move To Folder", kChangesState | kIdempotent, MoveToFolderSchema,
-     "Move media, sequences, and folders into one Project-panel folder as one undoable edit. Give at least "
-     "one ID list. Missing items, the root as a moving item, and folder cycles are refused before anything "
-     "changes; the reply returns the destination's actual direct contents."},
-    {"delete_folder", "Delete Folder", kChangesState | kDestructive, DeleteFolderSchema,
-     "Delete an empty Project-panel folder as one undo step. A nonempty folder is refused unless recursive "
-     "is true, because its media, sequences, subfolders, and timeline clips are deleted with it. Locked "
-     "timeline rows and deleting every project sequence are always refused in the same words as the Project "
-     "panel."},
-};
-
-}  // namespace
-
-std::span<const ToolEntry> MediaManagementFolderTools() { return kTools; }
-
 Json InterpretFootageSchema() {
     return InterimSchema({
         {"media_ids", Interim::IntegerList},
@@ -195,6 +119,142 @@ Json DeleteFolderSchema() {
             {"recursive", Interim::Boolean},
         },
         {"bin_id"});
+}
+
+constexpr ToolEntry kTools[] = {
+    {.name = "interpret_footage",
+     .title = "Interpret Footage",
+     .hints = kChangesState | kIdempotent,
+     .schema = InterpretFootageSchema,
+     .description =
+         "Set source interpretation on Project media items as one undo step. Each field is Source unless given. "
+         "restore_source clears every override. Sequence settings stay independent. audio_stream_index pins "
+         "which audio stream new placements read."},
+    {.name = "consolidate_media",
+     .title = "Consolidate Media",
+     .hints = kChangesState,
+     .schema = ConsolidateMediaSchema,
+     .description =
+         "Copy used media files into one folder and relink them. Dry-run by default. apply=true copies on a "
+         "worker and relinks as one undo step after a successful copy. Failed files stay on the old path and are "
+         "listed. Name is Consolidate Media, not Gather."},
+    {.name = "optimize_media",
+     .title = "Optimize Media",
+     .hints = kChangesState | kIdempotent,
+     .schema = OptimizeMediaSchema,
+     .description =
+         "Build playback-optimized derivatives for the project's video media, skipping anything that already has "
+         "a current one. Returns how many items were queued; zero means everything is already optimized rather "
+         "than that nothing happened. The work runs on a background queue, so this returns once the items are "
+         "queued rather than once they are built. Runs whether or not Optimize Video on Import is enabled, "
+         "because that preference is about import."},
+    {.name = "clear_caches",
+     .title = "Clear Caches",
+     .hints = kChangesState | kDestructive,
+     .schema = EmptyObjectSchema,
+     .description =
+         "Remove Zorvane's generated caches: optimized media, playback previews, waveform overviews, thumbnails, "
+         "media probe results, and the resident RAM and decoder tiers. Projects, media files, and settings are "
+         "not touched, and everything removed is rebuilt from the user's media when it is needed again. Any "
+         "optimization still running is stopped first. Returns once the removal has started, not once it has "
+         "finished, and refuses while one is already running. Stop one with cancel_clear_caches."},
+    {.name = "cache_status",
+     .title = "Cache Status",
+     .hints = kReadOnly | kIdempotent,
+     .schema = EmptyObjectSchema,
+     .description =
+         "Report what Zorvane's caches hold and what they are allowed to hold: optimized media, playback "
+         "previews, waveform overviews, thumbnails, and media probe results, each as bytes used, files, and its "
+         "budget. The resident intermediate RAM, parked decoder, and variable-rate frame-grid tiers report "
+         "current bytes and entries beside their budgets, hit and eviction counters where available, and whether "
+         "each is within its ceiling. Disk, resident, and combined totals stay separate. It also says where the "
+         "bytes are and whether a clear is running. clear_caches could start one and nothing could read the "
+         "result, so an agent that reclaimed forty gigabytes could not say so and could not decide whether "
+         "clearing was worth doing."},
+    {.name = "media_work_status",
+     .title = "Media Work Status",
+     .hints = kReadOnly | kIdempotent,
+     .schema = EmptyObjectSchema,
+     .description =
+         "Report which media activity owns the video engines and what is waiting for a turn. Zorvane runs one "
+         "media activity at a time in a fixed order: a foreground export, then playback, then rendering sequence "
+         "previews, then a background export, then optimizing project media. Everything below the running one "
+         "holds at a frame boundary and resumes where it stopped. Reports the running tier, the tiers waiting, "
+         "whether playback is stopped because an export is running, and the frames playback has dropped. The "
+         "drop counts belong with the ladder because the question this answers is whether background work is "
+         "costing playback frames, and neither number says that alone."},
+    {.name = "cancel_clear_caches",
+     .title = "Cancel Clear Caches",
+     .hints = kChangesState | kIdempotent,
+     .schema = EmptyObjectSchema,
+     .description = "Stop the running cache clear. The worker stops at its next file, so what has already been removed "
+                    "stays removed and rebuilds when it is needed. Reports whether there was a clear to stop."},
+    {.name = "create_folder",
+     .title = "Create Folder",
+     .hints = kChangesState,
+     .schema = CreateFolderSchema,
+     .description =
+         "Add a folder to the Project panel through the same undoable command as New Folder. The reply returns "
+         "the stable folder ID and its actual parent so project_state can read it back."},
+    {.name = "rename_folder",
+     .title = "Rename Folder",
+     .hints = kChangesState | kIdempotent,
+     .schema = RenameFolderSchema,
+     .description =
+         "Rename a Project-panel folder through the same one-step command as inline rename. The project root is "
+         "not a user folder and is refused. project_state reads the new name back."},
+    {.name = "rename_media",
+     .title = "Rename Media",
+     .hints = kChangesState | kIdempotent,
+     .schema = RenameMediaSchema,
+     .description =
+         "Rename one Project-panel media item through the same undoable command as inline rename. list_media "
+         "reads the new name back."},
+    {.name = "set_media_label_color",
+     .title = "Set Media Label Color",
+     .hints = kChangesState | kIdempotent,
+     .schema = SetMediaLabelColorSchema,
+     .description =
+         "Apply one shared suite label swatch to one or more Project-panel media items as a single undo step. "
+         "List View shows a row accent, card views show a thumbnail stripe, and list_media reads the slot and "
+         "name back."},
+    {.name = "set_media_poster_frame",
+     .title = "Set Media Poster Frame",
+     .hints = kChangesState | kIdempotent,
+     .schema = SetMediaPosterFrameSchema,
+     .description = "Set or clear the custom thumbnail frame for one video item. The time is source-media time and is "
+                    "clamped to the source duration. list_media reads the exact stored time back."},
+    {.name = "delete_media",
+     .title = "Delete Media",
+     .hints = kChangesState | kDestructive,
+     .schema = DeleteMediaSchema,
+     .description =
+         "Delete one or more loose Project-panel media items as one undo step. Media used by a sequence is "
+         "refused unless remove_timeline_clips is true; the reply lists the removed clips, and locked rows are "
+         "always refused."},
+    {.name = "move_to_folder",
+     .title = "Move To Folder",
+     .hints = kChangesState | kIdempotent,
+     .schema = MoveToFolderSchema,
+     .description =
+         "Move media, sequences, and folders into one Project-panel folder as one undoable edit. Give at least "
+         "one ID list. Missing items, the root as a moving item, and folder cycles are refused before anything "
+         "changes; the reply returns the destination's actual direct contents."},
+    {.name = "delete_folder",
+     .title = "Delete Folder",
+     .hints = kChangesState | kDestructive,
+     .schema = DeleteFolderSchema,
+     .description =
+         "Delete an empty Project-panel folder as one undo step. A nonempty folder is refused unless recursive "
+         "is true, because its media, sequences, subfolders, and timeline clips are deleted with it. Locked "
+         "timeline rows and deleting every project sequence are always refused in the same words as the Project "
+         "panel."},
+};
+
+}  // namespace
+
+std::span<const ToolEntry> MediaManagementFolderTools() {
+    return kTools;
 }
 
 }  // namespace wn::catalog

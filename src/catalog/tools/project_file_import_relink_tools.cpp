@@ -1,6 +1,7 @@
 #include "catalog/tools/project_file_import_relink_tools.h"
 
 #include "catalog/schema_builders.h"
+#include "catalog/shared_properties.h"
 #include "catalog/tools/interim_schema.h"
 
 namespace wn::catalog {
@@ -9,110 +10,9 @@ using platform::Json;
 
 namespace {
 
-constexpr ToolEntry kTools[] = {
-    {"new_project", "New Project", kChangesState | kDestructive, NoArgumentsSchema,
-     "Replace the current document with a clean untitled project and its default Sequence 01. Unsaved "
-     "changes are refused rather than put into a dialog, and an open or save already in flight is refused "
-     "rather than allowed to publish into the replacement. project_state confirms the new empty path and "
-     "clean state."},
-    {"open_project", "Open Project", kChangesState | kDestructive, OpenProjectSchema,
-     "Open a project file, replacing the one currently open. A project with unsaved changes is refused "
-     "rather than replaced: the application asks a person before discarding their work and an agent has "
-     "nobody to ask, so save or undo first. The load runs off the UI thread, so this reports that it "
-     "started; project_state's project_path is how to see which project is open now."},
-    {"close_project", "Close Project", kChangesState | kDestructive, NoArgumentsSchema,
-     "Close the current project and leave Zorvane ready with the same valid clean untitled project the File "
-     "command creates. Unsaved changes are refused rather than put into a dialog, and an open or save "
-     "already in flight is refused. project_state confirms the empty path and default Sequence 01."},
-    {"save_diagnostics_package", "Save Diagnostics Package", kChangesState, kBuiltByCatalog,
-     "Save logs, system and build details, and an unsaved project snapshot to an absolute .zip path. Media "
-     "bytes are excluded. Existing files are refused. Runs in the background; poll "
-     "diagnostics_package_status for saved, failed, or canceled and the output path. Nothing is uploaded."},
-    {"diagnostics_package_status", "Diagnostics Package Status", kReadOnly | kIdempotent, EmptyObjectSchema,
-     "Read the latest diagnostics job state, output path, and error. States: idle, running, saved, failed, "
-     "canceled."},
-    {"cancel_diagnostics_package", "Cancel Diagnostics Package", kChangesState | kIdempotent, EmptyObjectSchema,
-     "Cancel the active diagnostics save. Poll diagnostics_package_status for completion."},
-    {"save_project", "Save Project", kChangesState | kIdempotent, SaveProjectSchema,
-     "Save the open project to the file it was opened from, through the same path File > Save takes. A "
-     "project that has never been saved is refused rather than saved: naming a file for it opens a dialog, "
-     "and an agent cannot answer one. The save runs off the UI thread, so this reports that it started. The "
-     "modified flag clears when the write starts, as the title bar's asterisk does, so it does not mean the "
-     "file is written: poll project_state until saving is false, then read last_save.succeeded. The optional "
-     "path remains for older clients and follows save_project_as rules; new callers should call "
-     "save_project_as directly."},
-    {"save_project_as", "Save Project As", kChangesState | kIdempotent | kDestructive, SaveProjectAsSchema,
-     "Write the open project to a named absolute .zorv path without opening a file dialog. An existing "
-     "destination is refused unless overwrite is explicitly true, preserving the decision the native Save As "
-     "dialog would ask a person to make. This reports that the worker started. project_state's saving flag "
-     "stays true until the file is written; last_save then says whether it succeeded, and project_path and "
-     "project_name take the new file's identity."},
-    {"import_media", "Import Media", kChangesState | kIdempotent, ImportMediaSchema,
-     "Import media files into the open project. Probing runs on import workers, so this returns as soon as "
-     "the work is accepted rather than when every file has been read; poll list_media to see them arrive. A "
-     "path already in the project is skipped rather than duplicated. Bodymovin .json and .lottie files are "
-     "accepted, but add_lottie imports and places a custom animation in one undo step and is the agent path "
-     "for generated motion graphics."},
-    {"import_image_sequence", "Import Image Sequence", kChangesState | kIdempotent, ImportImageSequenceSchema,
-     "Detect the complete numbered run beside one selected still, read every frame on import workers, and "
-     "commit the frames plus one editable project sequence as a single undoable change. The call returns "
-     "when detection starts. Poll import_status with image_sequence_request_id for detecting, importing, "
-     "completed, failed, or canceled and for the resulting sequence ID."},
-    {"import_project", "Import Project", kChangesState, ImportProjectSchema,
-     "Add the media and sequences of another project to the open project as one new folder, in one undoable "
-     "edit. The open project is not replaced and nothing already in it is edited. A media file the project "
-     "already holds is reused rather than duplicated. Marrowcap uses this to deliver a finished take into "
-     "the project Zorvane has open."},
-    {"import_capture_session", "Import Capture Session", kChangesState, ImportCaptureSessionSchema,
-     "Add a Marrowcap take to the open project as one new folder, in one undoable edit, the same as File > "
-     "Import Capture Session. The folder holds every recorded source, one sequence per arrangement, and a "
-     "Program sequence that cuts between them where the take switched, so a decision made live can be "
-     "changed here. A take still recording is refused. The reply lists warnings (a dissolve that became a "
-     "cut) and sources that were left out because their files were missing."},
-    {"grant_media_folder", "Grant Access to Media Folder", kChangesState, GrantMediaFolderSchema,
-     "Restore access to a folder whose permission has lapsed, bringing every offline item stored under it "
-     "back in one step. This is the sandboxed case and is not relink_media: the files have not moved, the "
-     "application has lost permission to read them, which happens when a Mac App Store build is reopened. "
-     "Opens a folder picker, because a grant only exists for a folder a person chose. Reports how many items "
-     "it started relinking; poll list_media until offline is false."},
-    {"relink_media_folder", "Relink Media Folder", kChangesState, RelinkMediaFolderSchema,
-     "Bring back every offline item a folder move took with it, by applying one path change to all of them. "
-     "This is what a drive letter that changed or a shoot folder that moved needs, and it is what "
-     "relink_media already does on its own afterwards: relinking one file computes the same rewrite and "
-     "sweeps its neighbors. Call this to state the move directly, or to see what it would reach first. "
-     "Nothing is linked on the strength of a path: each candidate is read, and only a file that matches the "
-     "recorded name, size, duration, and shape is linked without asking. Everything linked is one undo step. "
-     "With apply omitted or false it plans and changes nothing, answering instantly from the document. With "
-     "apply true it starts the read and returns; call it again to read last_result, which carries the "
-     "verdict for every candidate, or poll list_media until offline is false."},
-    {"relink_media", "Relink Media", kChangesState, RelinkMediaSchema,
-     "Relink an offline media item whose file moved, or confirm a file that changed at the recorded path. "
-     "Supply an absolute path to probe it without a modal, or omit path to open the native file picker. A "
-     "supplied path returns an operation_id before probing completes; call this tool again with that id to "
-     "read a terminal verdict. A mismatched file stays offline as needs_confirmation unless "
-     "confirm_mismatched was stated up front, so automation never opens a panel it cannot answer. A "
-     "successful link then sweeps the rest of the folder it moved with: the difference between the recorded "
-     "and the new path is applied to every other offline item under the same old root, those files are read, "
-     "and the ones that match are linked in one further undo step. relink_media_folder states that move "
-     "directly and reports its verdicts."},
-    {"import_status", "Import Status", kReadOnly | kIdempotent, ImportStatusSchema,
-     "Report what recent imports did and why files were refused. import_media returns as soon as the paths "
-     "are queued, so its reply says only that the request was accepted: this is where the outcome is read. "
-     "Each finished batch reports how many files landed, how many failed, how many are being optimized, "
-     "whether it was canceled, and one diagnosis per failed file naming the cause and the recovery step. "
-     "in_flight reports batches still reading files, so a batch that is still working is distinguishable "
-     "from one that finished. Poll this after import_media rather than inferring failure from list_media, "
-     "which cannot say why a file is missing. image_sequences reports each retained import_image_sequence "
-     "request as detecting, importing, completed, failed, or canceled; filter it with "
-     "image_sequence_request_id. A completion includes sequence_id. A failure includes a stable error_code "
-     "and recovery message."},
-};
-
-}  // namespace
-
-std::span<const ToolEntry> ProjectFileImportRelinkTools() { return kTools; }
-
-Json NoArgumentsSchema() { return ObjectSchema(Json::MakeObject(), {}); }
+Json SaveDiagnosticsPackageSchema() {
+    return ObjectSchema(Properties({{"path", StringSchema("Absolute destination .zip path.")}}), {"path"});
+}
 
 Json OpenProjectSchema() {
     return InterimSchema(
@@ -205,6 +105,173 @@ Json ImportStatusSchema() {
         {"batch_id", Interim::Integer},
         {"image_sequence_request_id", Interim::Integer},
     });
+}
+
+constexpr ToolEntry kTools[] = {
+    {.name = "new_project",
+     .title = "New Project",
+     .hints = kChangesState | kDestructive,
+     .schema = NoPropertiesSchema,
+     .description =
+         "Replace the current document with a clean untitled project and its default Sequence 01. Unsaved "
+         "changes are refused rather than put into a dialog, and an open or save already in flight is refused "
+         "rather than allowed to publish into the replacement. project_state confirms the new empty path and "
+         "clean state."},
+    {.name = "open_project",
+     .title = "Open Project",
+     .hints = kChangesState | kDestructive,
+     .schema = OpenProjectSchema,
+     .description = "Open a project file, replacing the one currently open. A project with unsaved changes is refused "
+                    "rather than replaced: the application asks a person before discarding their work and an agent has "
+                    "nobody to ask, so save or undo first. The load runs off the UI thread, so this reports that it "
+                    "started; project_state's project_path is how to see which project is open now."},
+    {.name = "close_project",
+     .title = "Close Project",
+     .hints = kChangesState | kDestructive,
+     .schema = NoPropertiesSchema,
+     .description =
+         "Close the current project and leave Zorvane ready with the same valid clean untitled project the File "
+         "command creates. Unsaved changes are refused rather than put into a dialog, and an open or save "
+         "already in flight is refused. project_state confirms the empty path and default Sequence 01."},
+    {.name = "save_diagnostics_package",
+     .title = "Save Diagnostics Package",
+     .hints = kChangesState,
+     .schema = SaveDiagnosticsPackageSchema,
+     .description =
+         "Save logs, system and build details, and an unsaved project snapshot to an absolute .zip path. Media "
+         "bytes are excluded. Existing files are refused. Runs in the background; poll "
+         "diagnostics_package_status for saved, failed, or canceled and the output path. Nothing is uploaded."},
+    {.name = "diagnostics_package_status",
+     .title = "Diagnostics Package Status",
+     .hints = kReadOnly | kIdempotent,
+     .schema = EmptyObjectSchema,
+     .description =
+         "Read the latest diagnostics job state, output path, and error. States: idle, running, saved, failed, "
+         "canceled."},
+    {.name = "cancel_diagnostics_package",
+     .title = "Cancel Diagnostics Package",
+     .hints = kChangesState | kIdempotent,
+     .schema = EmptyObjectSchema,
+     .description = "Cancel the active diagnostics save. Poll diagnostics_package_status for completion."},
+    {.name = "save_project",
+     .title = "Save Project",
+     .hints = kChangesState | kIdempotent,
+     .schema = SaveProjectSchema,
+     .description =
+         "Save the open project to the file it was opened from, through the same path File > Save takes. A "
+         "project that has never been saved is refused rather than saved: naming a file for it opens a dialog, "
+         "and an agent cannot answer one. The save runs off the UI thread, so this reports that it started. The "
+         "modified flag clears when the write starts, as the title bar's asterisk does, so it does not mean the "
+         "file is written: poll project_state until saving is false, then read last_save.succeeded. The optional "
+         "path remains for older clients and follows save_project_as rules; new callers should call "
+         "save_project_as directly."},
+    {.name = "save_project_as",
+     .title = "Save Project As",
+     .hints = kChangesState | kIdempotent | kDestructive,
+     .schema = SaveProjectAsSchema,
+     .description =
+         "Write the open project to a named absolute .zorv path without opening a file dialog. An existing "
+         "destination is refused unless overwrite is explicitly true, preserving the decision the native Save As "
+         "dialog would ask a person to make. This reports that the worker started. project_state's saving flag "
+         "stays true until the file is written; last_save then says whether it succeeded, and project_path and "
+         "project_name take the new file's identity."},
+    {.name = "import_media",
+     .title = "Import Media",
+     .hints = kChangesState | kIdempotent,
+     .schema = ImportMediaSchema,
+     .description =
+         "Import media files into the open project. Probing runs on import workers, so this returns as soon as "
+         "the work is accepted rather than when every file has been read; poll list_media to see them arrive. A "
+         "path already in the project is skipped rather than duplicated. Bodymovin .json and .lottie files are "
+         "accepted, but add_lottie imports and places a custom animation in one undo step and is the agent path "
+         "for generated motion graphics."},
+    {.name = "import_image_sequence",
+     .title = "Import Image Sequence",
+     .hints = kChangesState | kIdempotent,
+     .schema = ImportImageSequenceSchema,
+     .description =
+         "Detect the complete numbered run beside one selected still, read every frame on import workers, and "
+         "commit the frames plus one editable project sequence as a single undoable change. The call returns "
+         "when detection starts. Poll import_status with image_sequence_request_id for detecting, importing, "
+         "completed, failed, or canceled and for the resulting sequence ID."},
+    {.name = "import_project",
+     .title = "Import Project",
+     .hints = kChangesState,
+     .schema = ImportProjectSchema,
+     .description =
+         "Add the media and sequences of another project to the open project as one new folder, in one undoable "
+         "edit. The open project is not replaced and nothing already in it is edited. A media file the project "
+         "already holds is reused rather than duplicated. Marrowcap uses this to deliver a finished take into "
+         "the project Zorvane has open."},
+    {.name = "import_capture_session",
+     .title = "Import Capture Session",
+     .hints = kChangesState,
+     .schema = ImportCaptureSessionSchema,
+     .description =
+         "Add a Marrowcap take to the open project as one new folder, in one undoable edit, the same as File > "
+         "Import Capture Session. The folder holds every recorded source, one sequence per arrangement, and a "
+         "Program sequence that cuts between them where the take switched, so a decision made live can be "
+         "changed here. A take still recording is refused. The reply lists warnings (a dissolve that became a "
+         "cut) and sources that were left out because their files were missing."},
+    {.name = "grant_media_folder",
+     .title = "Grant Access to Media Folder",
+     .hints = kChangesState,
+     .schema = GrantMediaFolderSchema,
+     .description =
+         "Restore access to a folder whose permission has lapsed, bringing every offline item stored under it "
+         "back in one step. This is the sandboxed case and is not relink_media: the files have not moved, the "
+         "application has lost permission to read them, which happens when a Mac App Store build is reopened. "
+         "Opens a folder picker, because a grant only exists for a folder a person chose. Reports how many items "
+         "it started relinking; poll list_media until offline is false."},
+    {.name = "relink_media_folder",
+     .title = "Relink Media Folder",
+     .hints = kChangesState,
+     .schema = RelinkMediaFolderSchema,
+     .description =
+         "Bring back every offline item a folder move took with it, by applying one path change to all of them. "
+         "This is what a drive letter that changed or a shoot folder that moved needs, and it is what "
+         "relink_media already does on its own afterwards: relinking one file computes the same rewrite and "
+         "sweeps its neighbors. Call this to state the move directly, or to see what it would reach first. "
+         "Nothing is linked on the strength of a path: each candidate is read, and only a file that matches the "
+         "recorded name, size, duration, and shape is linked without asking. Everything linked is one undo step. "
+         "With apply omitted or false it plans and changes nothing, answering instantly from the document. With "
+         "apply true it starts the read and returns; call it again to read last_result, which carries the "
+         "verdict for every candidate, or poll list_media until offline is false."},
+    {.name = "relink_media",
+     .title = "Relink Media",
+     .hints = kChangesState,
+     .schema = RelinkMediaSchema,
+     .description =
+         "Relink an offline media item whose file moved, or confirm a file that changed at the recorded path. "
+         "Supply an absolute path to probe it without a modal, or omit path to open the native file picker. A "
+         "supplied path returns an operation_id before probing completes; call this tool again with that id to "
+         "read a terminal verdict. A mismatched file stays offline as needs_confirmation unless "
+         "confirm_mismatched was stated up front, so automation never opens a panel it cannot answer. A "
+         "successful link then sweeps the rest of the folder it moved with: the difference between the recorded "
+         "and the new path is applied to every other offline item under the same old root, those files are read, "
+         "and the ones that match are linked in one further undo step. relink_media_folder states that move "
+         "directly and reports its verdicts."},
+    {.name = "import_status",
+     .title = "Import Status",
+     .hints = kReadOnly | kIdempotent,
+     .schema = ImportStatusSchema,
+     .description =
+         "Report what recent imports did and why files were refused. import_media returns as soon as the paths "
+         "are queued, so its reply says only that the request was accepted: this is where the outcome is read. "
+         "Each finished batch reports how many files landed, how many failed, how many are being optimized, "
+         "whether it was canceled, and one diagnosis per failed file naming the cause and the recovery step. "
+         "in_flight reports batches still reading files, so a batch that is still working is distinguishable "
+         "from one that finished. Poll this after import_media rather than inferring failure from list_media, "
+         "which cannot say why a file is missing. image_sequences reports each retained import_image_sequence "
+         "request as detecting, importing, completed, failed, or canceled; filter it with "
+         "image_sequence_request_id. A completion includes sequence_id. A failure includes a stable error_code "
+         "and recovery message."},
+};
+
+}  // namespace
+
+std::span<const ToolEntry> ProjectFileImportRelinkTools() {
+    return kTools;
 }
 
 }  // namespace wn::catalog

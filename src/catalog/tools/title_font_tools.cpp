@@ -9,66 +9,6 @@ using platform::Json;
 
 namespace {
 
-constexpr ToolEntry kTools[] = {
-    {"set_title_text", "Set Title Text", kChangesState | kIdempotent, SetTitleTextSchema,
-     "Replace what a title clip says, leaving its style, position, and timing alone. A clip that is not a "
-     "title and a locked row are refused by name. Asking for the text already on the clip succeeds with "
-     "unchanged true rather than failing. The reply names clip_id and text."},
-    {"set_title_style", "Set Title Style", kChangesState | kIdempotent, SetTitleStyleSchema,
-     "Change how a title looks: its font, size, marks, spacing, alignment, the four colors the engine draws, "
-     "the outline width, the shadow's offset, blur, and opacity, and its box: a layout preset, size_to_text, "
-     "position, size, and padding. Every property is optional and a missing one leaves that field alone, so "
-     "turning one mark on does not mean restating a style the caller never read. sequence_state reports the "
-     "same fields under title_style, so what can be read back is what can be written. A clip that is not a "
-     "title and a locked row are refused by name. Asking for the style already on the clip succeeds with "
-     "unchanged true rather than failing. A font_family this machine cannot resolve is refused rather than "
-     "drawn in the substitute face; list_fonts names the families that resolve, import_font makes one "
-     "portable, and allow_font_substitution accepts the substitute on purpose. Writing font_family alone "
-     "drops a font_media_id whose file does not carry that family, and the reply names the binding that "
-     "remains."},
-    {"set_title_animation", "Set Title Animation", kChangesState | kIdempotent, SetTitleAnimationSchema,
-     "Author a title's animation: the named preset, the unit it moves, where it begins and ends inside the "
-     "clip, whether the units take their turns by index or on marks, the marks themselves, and the motion "
-     "one unit moves through. Marquee also accepts direction, cadence, speed, repeat pause, rotation, and "
-     "lane alignment. Marks are clip-local times, so this is how a title lands a word on a beat. Every "
-     "property is optional and a missing one leaves that field alone. sequence_state reports the same fields "
-     "under title_animation, and reports the resolved window beside them because a stored end of zero "
-     "derives one. A clip that is not a title is refused."},
-    {"add_title", "Add Title", kChangesState, AddTitleSchema,
-     "Put a text clip on a video track. Without at_seconds this starts at the playhead. Without track_id it "
-     "lands on the lowest free video row above the picture at that time, the active video row when that one "
-     "qualifies, or a new row, and it never trims a clip; that is what Ctrl+T does. A named track_id is an "
-     "aimed row: the title overwrites whatever is under it there, or with mode insert opens time for itself, "
-     "and a track that is missing, not a video row, or locked is refused by name. Five seconds unless a "
-     "duration is given, long enough to read and short enough to trim. The reply names clip_id, track_id, "
-     "track_name, mode (insert or overwrite), and overwritten, how many clips on the named row the title cut "
-     "into."},
-    {"make_titles", "Make Titles", kChangesState, MakeTitlesSchema,
-     "Create independent Title clips from a Transcript or Caption clip. A Caption clip converts in place "
-     "using the same command as Inspector: only visible cues are converted, its caption style and enabled "
-     "state are retained, and track_id and preset must be omitted. Missing linked transcripts, locked rows, "
-     "and empty visible ranges are refused by name. For a Transcript clip, without track_id every cue goes "
-     "on one new video row. A named track_id must be an unlocked video row: titles already under a cue are "
-     "replaced and counted, and a row holding footage under any cue is refused as foreign_clips_under_cues "
-     "rather than trimmed. An unsupported clip kind and a transcript with no cues are refused by name. The "
-     "reply names the created clip_ids, the destination track_id and track_name, whether the row is new, how "
-     "many cues were placed, and how many existing titles were replaced."},
-    {"import_font", "Import Font", kChangesState | kIdempotent, ImportFontSchema,
-     "Import font files into the open project. Imported files stay where they are; they are never copied "
-     "into app data. They appear in the title font picker under Project. A path already in the project is "
-     "skipped rather than duplicated."},
-    {"list_fonts", "List Fonts", kReadOnly | kIdempotent, EmptyObjectSchema,
-     "List every typeface a title can be drawn in: imported project fonts with their stable media IDs, "
-     "paths, family names from the OpenType name table, and whether each file is offline, plus "
-     "system_families for the faces installed on this machine and embedded_families for the ones this build "
-     "carries. Every one of those names is a legal set_title_style font_family. graphic_fonts lists the "
-     "bundled families and asset IDs used by Lottie conversion; imported title fonts are not Graphic fonts."},
-};
-
-}  // namespace
-
-std::span<const ToolEntry> TitleFontTools() { return kTools; }
-
 Json SetTitleTextSchema() {
     return InterimSchema(
         {
@@ -204,6 +144,96 @@ Json ImportFontSchema() {
             {"bin_id", Interim::Integer},
         },
         {"paths"});
+}
+
+constexpr ToolEntry kTools[] = {
+    {.name = "set_title_text",
+     .title = "Set Title Text",
+     .hints = kChangesState | kIdempotent,
+     .schema = SetTitleTextSchema,
+     .description =
+         "Replace what a title clip says, leaving its style, position, and timing alone. A clip that is not a "
+         "title and a locked row are refused by name. Asking for the text already on the clip succeeds with "
+         "unchanged true rather than failing. The reply names clip_id and text."},
+    {.name = "set_title_style",
+     .title = "Set Title Style",
+     .hints = kChangesState | kIdempotent,
+     .schema = SetTitleStyleSchema,
+     .description =
+         "Change how a title looks: its font, size, marks, spacing, alignment, the four colors the engine draws, "
+         "the outline width, the shadow's offset, blur, and opacity, and its box: a layout preset, size_to_text, "
+         "position, size, and padding. Every property is optional and a missing one leaves that field alone, so "
+         "turning one mark on does not mean restating a style the caller never read. sequence_state reports the "
+         "same fields under title_style, so what can be read back is what can be written. A clip that is not a "
+         "title and a locked row are refused by name. Asking for the style already on the clip succeeds with "
+         "unchanged true rather than failing. A font_family this machine cannot resolve is refused rather than "
+         "drawn in the substitute face; list_fonts names the families that resolve, import_font makes one "
+         "portable, and allow_font_substitution accepts the substitute on purpose. Writing font_family alone "
+         "drops a font_media_id whose file does not carry that family, and the reply names the binding that "
+         "remains."},
+    {.name = "set_title_animation",
+     .title = "Set Title Animation",
+     .hints = kChangesState | kIdempotent,
+     .schema = SetTitleAnimationSchema,
+     .description =
+         "Author a title's animation: the named preset, the unit it moves, where it begins and ends inside the "
+         "clip, whether the units take their turns by index or on marks, the marks themselves, and the motion "
+         "one unit moves through. Marquee also accepts direction, cadence, speed, repeat pause, rotation, and "
+         "lane alignment. Marks are clip-local times, so this is how a title lands a word on a beat. Every "
+         "property is optional and a missing one leaves that field alone. sequence_state reports the same fields "
+         "under title_animation, and reports the resolved window beside them because a stored end of zero "
+         "derives one. A clip that is not a title is refused."},
+    {.name = "add_title",
+     .title = "Add Title",
+     .hints = kChangesState,
+     .schema = AddTitleSchema,
+     .description =
+         "Put a text clip on a video track. Without at_seconds this starts at the playhead. Without track_id it "
+         "lands on the lowest free video row above the picture at that time, the active video row when that one "
+         "qualifies, or a new row, and it never trims a clip; that is what Ctrl+T does. A named track_id is an "
+         "aimed row: the title overwrites whatever is under it there, or with mode insert opens time for itself, "
+         "and a track that is missing, not a video row, or locked is refused by name. Five seconds unless a "
+         "duration is given, long enough to read and short enough to trim. The reply names clip_id, track_id, "
+         "track_name, mode (insert or overwrite), and overwritten, how many clips on the named row the title cut "
+         "into."},
+    {.name = "make_titles",
+     .title = "Make Titles",
+     .hints = kChangesState,
+     .schema = MakeTitlesSchema,
+     .description =
+         "Create independent Title clips from a Transcript or Caption clip. A Caption clip converts in place "
+         "using the same command as Inspector: only visible cues are converted, its caption style and enabled "
+         "state are retained, and track_id and preset must be omitted. Missing linked transcripts, locked rows, "
+         "and empty visible ranges are refused by name. For a Transcript clip, without track_id every cue goes "
+         "on one new video row. A named track_id must be an unlocked video row: titles already under a cue are "
+         "replaced and counted, and a row holding footage under any cue is refused as foreign_clips_under_cues "
+         "rather than trimmed. An unsupported clip kind and a transcript with no cues are refused by name. The "
+         "reply names the created clip_ids, the destination track_id and track_name, whether the row is new, how "
+         "many cues were placed, and how many existing titles were replaced."},
+    {.name = "import_font",
+     .title = "Import Font",
+     .hints = kChangesState | kIdempotent,
+     .schema = ImportFontSchema,
+     .description =
+         "Import font files into the open project. Imported files stay where they are; they are never copied "
+         "into app data. They appear in the title font picker under Project. A path already in the project is "
+         "skipped rather than duplicated."},
+    {.name = "list_fonts",
+     .title = "List Fonts",
+     .hints = kReadOnly | kIdempotent,
+     .schema = EmptyObjectSchema,
+     .description =
+         "List every typeface a title can be drawn in: imported project fonts with their stable media IDs, "
+         "paths, family names from the OpenType name table, and whether each file is offline, plus "
+         "system_families for the faces installed on this machine and embedded_families for the ones this build "
+         "carries. Every one of those names is a legal set_title_style font_family. graphic_fonts lists the "
+         "bundled families and asset IDs used by Lottie conversion; imported title fonts are not Graphic fonts."},
+};
+
+}  // namespace
+
+std::span<const ToolEntry> TitleFontTools() {
+    return kTools;
 }
 
 }  // namespace wn::catalog

@@ -17,14 +17,11 @@ inline constexpr unsigned kReturnsImages = 1u << 3;
 
 using SchemaBuilder = platform::Json (*)();
 
-// The catalog assembles this tool's schema itself, from the typed builders and shared properties.
-inline constexpr SchemaBuilder kBuiltByCatalog = nullptr;
-
 struct ToolEntry {
     std::string_view name;
     std::string_view title;
     unsigned hints = kChangesState;
-    SchemaBuilder schema = kBuiltByCatalog;
+    SchemaBuilder schema = nullptr;
     std::string_view description;
 };
 

@@ -4,17 +4,10 @@
 #include <span>
 
 #include "catalog/tools/tool_entry.h"
-#include "platform/json.h"
 
 namespace wn::catalog {
 
 // The catalog entries of this group; the order list of the catalog places them.
 std::span<const ToolEntry> TransitionTools();
-
-// Input schemas.
-platform::Json RemoveTransitionSchema();
-platform::Json AddTransitionSchema();
-platform::Json SetTransitionSchema();
-platform::Json MoveTransitionSchema();
 
 }  // namespace wn::catalog
