@@ -2,7 +2,7 @@
 # Builds zorv for this machine (once, then incrementally) and runs it with the given arguments.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
-"$here/tools/setup.sh" >&2
+"$here/tools/setup.sh" native >&2
 if [ ! -f "$here/build/run/CMakeCache.txt" ]; then
   cmake -S "$here" -B "$here/build/run" -DCMAKE_BUILD_TYPE=Release -DZORV_BUILD_TESTS=OFF >/dev/null
 fi

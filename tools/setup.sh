@@ -1,11 +1,25 @@
 #!/usr/bin/env bash
-# Installs, quietly and only when missing, everything the builds and tests need on a fresh Debian machine.
+# Installs, quietly and only when missing, what the builds and tests need on a fresh Debian machine.
+#   tools/setup.sh          everything ./test.sh needs (native, sanitizer and Windows builds, Wine, test clients)
+#   tools/setup.sh native   only what the native build of zorv needs (./run.sh)
 set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
+
+apt_install() {
+  [ $# -gt 0 ] || return 0
+  echo "setup: installing $*"
+  export DEBIAN_FRONTEND=noninteractive
+  apt-get update -qq >/dev/null
+  apt-get install -y -qq --no-install-recommends "$@" >/dev/null
+}
 
 need=()
 command -v cmake >/dev/null || need+=(cmake)
 command -v g++ >/dev/null || need+=(g++)
+if [ "${1:-}" = native ]; then
+  apt_install "${need[@]}"
+  exit 0
+fi
 command -v x86_64-w64-mingw32-g++-posix >/dev/null || need+=(mingw-w64)
 command -v wine >/dev/null || need+=(wine64 wine)
 [ -f /usr/src/googletest/CMakeLists.txt ] || need+=(googletest)
@@ -14,12 +28,7 @@ command -v unzip >/dev/null || need+=(unzip)
 command -v node >/dev/null || need+=(nodejs)
 command -v npm >/dev/null || need+=(npm)
 /usr/bin/python3 -c 'import jsonschema' 2>/dev/null || need+=(python3-jsonschema)
-if [ ${#need[@]} -gt 0 ]; then
-  echo "setup: installing ${need[*]}"
-  export DEBIAN_FRONTEND=noninteractive
-  apt-get update -qq >/dev/null
-  apt-get install -y -qq --no-install-recommends "${need[@]}" >/dev/null
-fi
+apt_install "${need[@]}"
 
 # Node packages of the client-side tests (the MCP SDK, ajv), pinned by the lock file.
 for dir in "$here"/tests/node; do

@@ -1,6 +1,6 @@
 # The catalog as clients see it, checked by two JSON Schema validators nobody here wrote.
 add_executable(catalog_dump ${CMAKE_CURRENT_SOURCE_DIR}/catalog/catalog_dump.cpp)
-target_link_libraries(catalog_dump PRIVATE zorv_core)
+target_link_libraries(catalog_dump PRIVATE zorv_catalog zorv_warnings)
 
 zorv_script_test(catalog.schemas_jsonschema
   ${ZORV_PYTHON} ${CMAKE_CURRENT_SOURCE_DIR}/catalog/check_catalog_schemas.py $<TARGET_FILE:catalog_dump>)

@@ -273,14 +273,19 @@ TEST(JsonParser, DuplicateKeys) {
 TEST(JsonParser, RoundTripOfAWrittenDocument) {
     Json doc;
     for (int i = 0; i < 200; ++i) {
+        // Appended rather than `"k" + std::to_string(i)`, which GCC 12 at -O3 flags with a false -Wrestrict.
+        const std::string number = std::to_string(i);
+        std::string name = "tool_", key = "k";
+        name += number;
+        key += number;
         Json item;
-        item.Set("name", "tool_" + std::to_string(i))
+        item.Set("name", name)
             .Set("n", i * 1000003)
             .Set("x", (i + 0.5) / 7.0)
             .Set("neg", -i)
             .Set("big", std::uint64_t{18446744073709551615u} - static_cast<std::uint64_t>(i))
             .Set("text", std::string("line\n\"quoted\"\t\\ \x01 \xC3\xA9 ") + std::string(static_cast<std::size_t>(i), 'z'));
-        doc.Set("k" + std::to_string(i), item);
+        doc.Set(key, item);
         doc.Set("list", Json(doc.Get("list")).PushBack(item));
     }
     for (int indent : {0, 2}) {

@@ -19,7 +19,7 @@ namespace {
 using wn::platform::Json;
 
 std::filesystem::path SuiteFolder() {
-    std::string folder = ZORV_CORPORA_DIR "/JSONTestSuite/test_parsing";
+    std::string folder = ZORV_TEST_DATA_DIR "/json_test_suite/test_parsing";
 #ifdef _WIN32
     // Under Wine the host's root is drive Z:.
     if (!folder.empty() && folder[0] == '/') folder = "Z:" + folder;
