@@ -32,8 +32,22 @@ constexpr ResourceTool kResourceTools[] = {
     {"zorv://export/status", "export_status"},
 };
 
-ResourceReadResult JsonContents(std::string_view uri, const Json& document) {
-    return ResourceReadResult::Success(ResourceContents::Text(std::string(uri), document.Dump(), "application/json"));
+ResourceReadResult JsonContents(std::string_view uri, std::string text) {
+    return ResourceReadResult::Success(ResourceContents::Text(std::string(uri), std::move(text), "application/json"));
+}
+
+ResourceReadResult JsonContents(std::string_view uri, const Json& document) { return JsonContents(uri, document.Dump()); }
+
+// The guide and the help book never change while the process runs: each is built and written once, on first
+// use (thread-safe), and every read after that copies the text.
+const std::string& AgentGuideText() {
+    static const std::string text = catalog::BuildAgentGuide().Dump();
+    return text;
+}
+
+const std::string& HelpBookText() {
+    static const std::string text = HelpBookJson().Dump();
+    return text;
 }
 
 // The editor answers; its images have no place in a resource and are dropped.
@@ -45,8 +59,8 @@ ResourceReadResult FromToolCall(std::string_view uri, const ToolCallResult& resu
 }  // namespace
 
 ResourceReadResult ReadResourceVia(const automation::ToolCallHandler& callTool, std::string_view uri) {
-    if (uri == "zorv://agent/guide") return JsonContents(uri, catalog::BuildAgentGuide());
-    if (uri == "zorv://help/book") return JsonContents(uri, HelpBookJson());
+    if (uri == "zorv://agent/guide") return JsonContents(uri, AgentGuideText());
+    if (uri == "zorv://help/book") return JsonContents(uri, HelpBookText());
     if (uri == "zorv://editor/sequence") {
         Json arguments = Json::MakeObject();
         arguments.Set("clip_limit", static_cast<std::int64_t>(100));
