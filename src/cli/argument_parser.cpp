@@ -3,6 +3,7 @@
 #include "automation/tool_types.h"
 #include "catalog/tool_catalog.h"
 #include "cli/option_table.h"
+#include "platform/failure.h"
 #include "platform/text.h"
 #include "platform/whole_file.h"
 
@@ -14,6 +15,7 @@ namespace wn::cli {
 
 namespace {
 
+using platform::Fail;
 using platform::Json;
 
 const std::map<std::string, std::string, std::less<>>& SecondsFlags() {
@@ -77,11 +79,6 @@ bool ReadArgumentFile(const std::string& value, Json* out, std::string* reason) 
     return platform::ReadJsonFile(platform::PathFromUtf8(value), out, reason, {}, kMaxArgumentFileBytes);
 }
 
-bool FailWith(std::string* error, std::string message) {
-    if (error) *error = std::move(message);
-    return false;
-}
-
 }  // namespace
 
 bool TryParseInt64(std::string_view text, std::int64_t* out) {
@@ -129,19 +126,19 @@ bool ConvertFlagValue(const std::string& value, std::string_view flag, std::stri
         } else if (value == "false" || value == "0" || value == "no") {
             *out = Json(false);
         } else {
-            return FailWith(error, w + " must be true, false, yes, no, 1, or 0");
+            return Fail(error, w + " must be true, false, yes, no, 1, or 0");
         }
         return true;
     }
     if (kind == "integer") {
         std::int64_t number = 0;
-        if (!TryParseInt64(value, &number)) return FailWith(error, w + " must be a whole number");
+        if (!TryParseInt64(value, &number)) return Fail(error, w + " must be a whole number");
         *out = Json(number);
         return true;
     }
     if (kind == "number") {
         double number = 0;
-        if (!TryParseDouble(value, &number)) return FailWith(error, w + " must be a number");
+        if (!TryParseDouble(value, &number)) return Fail(error, w + " must be a number");
         *out = Json(number);
         return true;
     }
@@ -152,7 +149,7 @@ bool ConvertFlagValue(const std::string& value, std::string_view flag, std::stri
         if (!ok || (kind == "object" ? !parsed.IsObject() : !parsed.IsArray())) {
             std::string message = w + " must be a JSON " + std::string(kind);
             if (!ok && !reason.empty()) message += ": " + reason;
-            return FailWith(error, std::move(message));
+            return Fail(error, std::move(message));
         }
         *out = std::move(parsed);
         return true;
@@ -171,7 +168,7 @@ bool ParseToolArguments(std::string_view tool, const std::vector<std::string>& w
     std::size_t i = 0;
     while (i < words.size()) {
         const std::string& w = words[i];
-        if (!StartsWith(w, "--")) return FailWith(error, "unexpected argument: " + w);
+        if (!StartsWith(w, "--")) return Fail(error, "unexpected argument: " + w);
 
         CliOptionMatch match;
         if (w != "--arguments") {
@@ -179,8 +176,8 @@ bool ParseToolArguments(std::string_view tool, const std::vector<std::string>& w
             const Json* properties = definition ? &definition->inputSchema.Get("properties") : nullptr;
             if (!found || !properties || !properties->IsObject() || !properties->Contains(match.name)) {
                 if (IsKnownFlag(w))
-                    return FailWith(error, w + " is not an option for " + std::string(tool) + ValidOptionsHint(tool));
-                return FailWith(error, "unknown option: " + w + ValidOptionsHint(tool));
+                    return Fail(error, w + " is not an option for " + std::string(tool) + ValidOptionsHint(tool));
+                return Fail(error, "unknown option: " + w + ValidOptionsHint(tool));
             }
             if (match.type == "boolean" && (i + 1 == words.size() || StartsWith(words[i + 1], "--"))) {
                 arguments->Set(match.name, Json(true));
@@ -188,7 +185,7 @@ bool ParseToolArguments(std::string_view tool, const std::vector<std::string>& w
                 continue;
             }
         }
-        if (i + 1 == words.size()) return FailWith(error, w + " requires a value");
+        if (i + 1 == words.size()) return Fail(error, w + " requires a value");
         const std::string& v = words[i + 1];
 
         if (w == "--arguments") {
@@ -198,7 +195,7 @@ bool ParseToolArguments(std::string_view tool, const std::vector<std::string>& w
             if (!ok || !parsed.IsObject()) {
                 std::string message = "--arguments must be a JSON object";
                 if (!ok && !reason.empty()) message += ": " + reason;
-                return FailWith(error, std::move(message));
+                return Fail(error, std::move(message));
             }
             for (const auto& [name, value] : parsed.AsObject()) arguments->Set(name, value);
         } else if (w == "--lottie-json-file") {
@@ -207,10 +204,10 @@ bool ParseToolArguments(std::string_view tool, const std::vector<std::string>& w
                    w == "--keep-ranges-file") {
             Json content;
             std::string reason;
-            if (!ReadArgumentFile(v, &content, &reason)) return FailWith(error, w + " could not be read: " + reason);
+            if (!ReadArgumentFile(v, &content, &reason)) return Fail(error, w + " could not be read: " + reason);
             const bool wantsObject = w == "--definition-file";
-            if (wantsObject && !content.IsObject()) return FailWith(error, w + " must contain a JSON object");
-            if (!wantsObject && !content.IsArray()) return FailWith(error, w + " must contain a JSON array");
+            if (wantsObject && !content.IsObject()) return Fail(error, w + " must contain a JSON object");
+            if (!wantsObject && !content.IsArray()) return Fail(error, w + " must contain a JSON array");
             const char* name = wantsObject ? "definition" : (w == "--points-file" ? "points" : "keep_ranges");
             arguments->Set(name, std::move(content));
         } else if (w == "--ticks-file") {
@@ -219,25 +216,25 @@ bool ParseToolArguments(std::string_view tool, const std::vector<std::string>& w
             if (!ReadArgumentFile(v, &content, &reason)) {
                 std::string message = "--ticks-file could not be read";
                 if (!reason.empty()) message += ": " + reason;
-                return FailWith(error, std::move(message));
+                return Fail(error, std::move(message));
             }
-            if (!content.IsArray()) return FailWith(error, "--ticks-file must contain a JSON array");
+            if (!content.IsArray()) return Fail(error, "--ticks-file must contain a JSON array");
             for (const Json& tick : content.AsArray()) {
-                if (!IsWholeNumberTick(tick)) return FailWith(error, "--ticks-file must contain only whole-number ticks");
+                if (!IsWholeNumberTick(tick)) return Fail(error, "--ticks-file must contain only whole-number ticks");
             }
             arguments->Set("ticks", std::move(content));
         } else if (auto id = IdentifierFlags().find(w); id != IdentifierFlags().end()) {
             std::int64_t number = 0;
-            if (!TryParseInt64(v, &number) || number <= 0) return FailWith(error, w + " must be a positive integer");
+            if (!TryParseInt64(v, &number) || number <= 0) return Fail(error, w + " must be a positive integer");
             arguments->Set(id->second, Json(static_cast<std::uint64_t>(number)));
         } else if (w == "--stream-index") {
             std::int64_t number = 0;
-            if (!TryParseInt64(v, &number) || number < 0) return FailWith(error, w + " must be zero or more");
+            if (!TryParseInt64(v, &number) || number < 0) return Fail(error, w + " must be zero or more");
             arguments->Set("stream_index", Json(number));
         } else if (auto seconds = SecondsFlags().find(w); seconds != SecondsFlags().end()) {
             double number = 0;
             // "not less than 0" lets a NaN through; the range checks refuse it later with their own message.
-            if (!TryParseDouble(v, &number) || number < 0) return FailWith(error, w + " must be zero or more");
+            if (!TryParseDouble(v, &number) || number < 0) return Fail(error, w + " must be zero or more");
             arguments->Set(seconds->second, Json(number));
         } else if (match.type == "array") {
             Json element;

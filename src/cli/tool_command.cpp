@@ -9,6 +9,7 @@
 #include "cli/argument_parser.h"
 #include "cli/option_table.h"
 #include "cli/tool_help.h"
+#include "platform/failure.h"
 #include "platform/json.h"
 #include "platform/text.h"
 
@@ -117,10 +118,7 @@ bool TakeSaveImagesOption(std::string_view tool, const std::vector<std::string>&
         const std::string& word = words[i];
         const std::string* next = i + 1 < words.size() ? &words[i + 1] : nullptr;
         if (word == kSaveImages) {
-            if (!next) {
-                if (error) *error = "--save-images requires a directory";
-                return false;
-            }
+            if (!next) return platform::Fail(error, "--save-images requires a directory");
             *folder = platform::PathFromUtf8(*next);
             i += 2;
             continue;
@@ -183,11 +181,11 @@ int RunToolCommand(const automation::ToolDefinition& tool, const CliArgs& args, 
 
     Json arguments = Json::MakeObject();
     if (!ParseToolArguments(tool.name, options, &arguments, &error)) return Refuse(streams.err, error);
-    if (CheckRequired(tool, &arguments, &error)) return Refuse(streams.err, error);
+    if (!CheckRequired(tool, &arguments, &error)) return Refuse(streams.err, error);
     if (tool.name == "add_track" && arguments.Get("kind").IsString() && arguments.Get("kind").StringView() == "title")
         return Refuse(streams.err, kTitleTrackRefusal);
-    if (CheckEnums(tool, arguments, &error)) return Refuse(streams.err, error);
-    if (CheckRanges(tool, arguments, &error)) return Refuse(streams.err, error);
+    if (!CheckEnums(tool, arguments, &error)) return Refuse(streams.err, error);
+    if (!CheckRanges(tool, arguments, &error)) return Refuse(streams.err, error);
     if (!automation::ValidateArguments(tool.inputSchema, arguments, &error)) return Refuse(streams.err, error);
 
     automation::BridgeOptions bridgeOptions;
