@@ -8,7 +8,9 @@
 #include "cli/argument_checks.h"
 #include "cli/argument_parser.h"
 #include "cli/option_table.h"
+#include "cli/run_cli.h"
 #include "cli/tool_help.h"
+#include "cli/usage.h"
 #include "platform/failure.h"
 #include "platform/json.h"
 #include "platform/text.h"
@@ -196,7 +198,6 @@ int RunToolCommand(const automation::ToolDefinition& tool, const CliArgs& args, 
     return PrintToolResult(tool.name, result, imageFolder, streams.out);
 }
 
-// The tool path of RunCli: an unknown name, a tool's help, or one call.
 int RunToolCommand(const CliArgs& args, CliStreams streams) {
     const automation::ToolDefinition* tool = automation::FindTool(catalog::ToolCatalog(), args[0]);
     if (!tool) {

@@ -25,6 +25,9 @@ enum CliExitCode : int {
     kExitRefused = 5,
 };
 
+// The tool path of RunCli: an unknown name, a tool's help, or one call; args[0] is the tool name.
+int RunToolCommand(const CliArgs& args, CliStreams streams);
+
 // Runs one call of a found tool; args[0] is the tool name.
 int RunToolCommand(const automation::ToolDefinition& tool, const CliArgs& args, CliStreams streams);
 
