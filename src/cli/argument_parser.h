@@ -10,12 +10,8 @@
 
 namespace wn::cli {
 
-// Largest JSON argument file read for a file flag; a tool call bigger than this could not cross the link anyway.
-inline constexpr std::uint64_t kMaxArgumentFileBytes = 8u * 1024u * 1024u;
-// Largest Lottie file taken by --lottie-json-file.
-inline constexpr std::uint64_t kMaxLottieFileBytes = 4u * 1024u * 1024u;
-
-// True on success; on failure error holds one message and arguments may hold what was set before the fault.
+// Each flag is read as its row in the option table says. True on success; on failure error holds one message
+// and arguments may hold what was set before the fault.
 bool ParseToolArguments(std::string_view tool, const std::vector<std::string>& words, platform::Json* arguments,
                         std::string* error);
 

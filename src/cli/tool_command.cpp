@@ -65,7 +65,7 @@ constexpr std::array<std::string_view, 31> kRefusalCodes = {
 // Whether the parser would take the word after this flag as its value.
 bool FlagTakesValue(std::string_view tool, const std::string& flag, const std::string* next) {
     CliOptionMatch match;
-    if (flag != "--arguments" && FindCliOption(tool, flag, &match) && match.type == "boolean")
+    if (flag != "--arguments" && FindCliOption(tool, flag, &match) && match.option->kind == OptionKind::Boolean)
         return next && !std::string_view(*next).starts_with("--");
     return true;
 }

@@ -60,7 +60,7 @@ void PrintToolHelp(const automation::ToolDefinition& tool, std::ostream& out) {
             out << "--arguments '{\"" << name << "\": ...}'";
         }
         if (!IsBooleanProperty(property)) out << " <" << name << ">";
-        if (option && option->type == "array" && !option->fromFile) out << " (repeatable)";
+        if (option && option->Repeatable()) out << " (repeatable)";
         if (IsRequired(required, name)) out << "  required";
         const Json& description = property.Get("description");
         if (description.IsString() && !description.StringView().empty()) out << "\n      " << description.StringView();

@@ -16,8 +16,8 @@ namespace {
 constexpr std::size_t kUsageWidth = 74;
 
 std::string Placeholder(const CliOption& option) {
-    if (option.fromFile) return " <file>";
-    const std::string& kind = option.type == "array" ? option.itemType : option.type;
+    if (option.FromFile()) return " <file>";
+    const std::string_view kind = IsList(option.kind) ? option.ItemType() : option.Type();
     if (kind == "boolean") return " <bool>";
     if (kind == "integer") return " <id>";
     if (kind == "number") return " <n>";
@@ -54,7 +54,7 @@ void PrintUsage(std::ostream& out) {
     std::set<std::string> entries;
     for (const auto& [key, option] : CliOptionTable()) {
         std::string entry = option.flag + Placeholder(option);
-        if (option.type == "array" && !option.fromFile) entry += " (repeatable)";
+        if (option.Repeatable()) entry += " (repeatable)";
         entries.insert(std::move(entry));
     }
     line = kUsageWidth;
