@@ -8,6 +8,7 @@
 #include "platform/whole_file.h"
 
 #include <charconv>
+#include <cmath>
 #include <limits>
 #include <map>
 
@@ -149,6 +150,8 @@ bool TryParseDouble(std::string_view text, double* out) {
     double value = 0;
     const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value, format);
     if (ec != std::errc() || end != text.data() + text.size()) return false;
+    // A subnormal result has lost precision to underflow: out of range, as a value that underflows to zero is.
+    if (std::fpclassify(value) == FP_SUBNORMAL) return false;
     *out = negative ? -value : value;
     return true;
 }

@@ -20,7 +20,8 @@ bool ConvertFlagValue(const std::string& value, std::string_view flag, std::stri
                       std::string* error);
 
 // Strict base-10 integer and decimal/hexadecimal number grammar, independent of the process locale:
-// leading white space and a sign are allowed, nothing may follow, and out-of-range values fail.
+// leading white space and a sign are allowed, nothing may follow, and out-of-range values fail (for a number,
+// one too large for a double, or so small that it underflows to zero or to a subnormal value).
 bool TryParseInt64(std::string_view text, std::int64_t* out);
 bool TryParseDouble(std::string_view text, double* out);
 
