@@ -140,7 +140,10 @@ int PrintToolResult(std::string_view tool, const automation::ToolCallResult& res
         Json saved;
         std::string error;
         if (!automation::SaveToolImages(tool, result.images, folder, &saved, &error)) {
-            out << ErrorLine("image_save_failed", error).Dump(0) << "\n";
+            // The editor has done the work: its result goes out with the failure, so nothing it returned is lost.
+            Json line = ErrorLine("image_save_failed", error);
+            line.Set("result", std::move(structured));
+            out << line.Dump(0) << "\n";
             return kExitCallFailed;
         }
         if (!structured.IsObject()) structured = Json::MakeObject();
