@@ -208,7 +208,7 @@ bool ParseToolArguments(std::string_view tool, const std::vector<std::string>& w
     std::size_t i = 0;
     while (i < words.size()) {
         const std::string& w = words[i];
-        if (!std::string_view(w).starts_with("--")) return Fail(error, "unexpected argument: " + w);
+        if (!w.starts_with("--")) return Fail(error, "unexpected argument: " + w);
         const std::string* value = i + 1 < words.size() ? &words[i + 1] : nullptr;
 
         if (w == "--arguments") {
@@ -226,7 +226,7 @@ bool ParseToolArguments(std::string_view tool, const std::vector<std::string>& w
             return Fail(error, "unknown option: " + w + ValidOptionsHint(tool));
         }
         const CliOption& option = *match.option;
-        if (option.kind == OptionKind::Boolean && (!value || std::string_view(*value).starts_with("--"))) {
+        if (option.kind == OptionKind::Boolean && (!value || value->starts_with("--"))) {
             arguments->Set(match.name, Json(true));
             i += 1;
             continue;

@@ -66,7 +66,7 @@ constexpr std::array<std::string_view, 31> kRefusalCodes = {
 bool FlagTakesValue(std::string_view tool, const std::string& flag, const std::string* next) {
     CliOptionMatch match;
     if (flag != "--arguments" && FindCliOption(tool, flag, &match) && match.option->kind == OptionKind::Boolean)
-        return next && !std::string_view(*next).starts_with("--");
+        return next && !next->starts_with("--");
     return true;
 }
 
@@ -106,7 +106,7 @@ bool TakeSaveImagesOption(std::string_view tool, const std::vector<std::string>&
             i += 2;
             continue;
         }
-        if (std::string_view(word).starts_with(kSaveImagesEquals)) {
+        if (word.starts_with(kSaveImagesEquals)) {
             *folder = platform::PathFromUtf8(std::string_view(word).substr(kSaveImagesEquals.size()));
             i += 1;
             continue;
@@ -114,7 +114,7 @@ bool TakeSaveImagesOption(std::string_view tool, const std::vector<std::string>&
         options->push_back(word);
         i += 1;
         // A flag's value is copied as it stands; a word that is not a flag is left for the parser to refuse.
-        if (std::string_view(word).starts_with("--") && next && FlagTakesValue(tool, word, next)) {
+        if (word.starts_with("--") && next && FlagTakesValue(tool, word, next)) {
             options->push_back(*next);
             i += 1;
         }
