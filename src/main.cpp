@@ -1,7 +1,7 @@
 // zorv: the command-line companion of the Zorvane editor.
 
 #include "cli/application.h"
-#include "cli/cli_context.h"
+#include "cli/run_cli.h"
 #include "platform/environment.h"
 #include "platform/product_info.h"
 #include "platform/text.h"

@@ -2,6 +2,7 @@
 
 #include "automation/tool_types.h"
 #include "cli/option_table.h"
+#include "platform/failure.h"
 
 #include <cmath>
 #include <vector>
@@ -10,12 +11,8 @@ namespace wn::cli {
 
 namespace {
 
+using platform::Fail;
 using platform::Json;
-
-bool Report(std::string* error, std::string message) {
-    if (error) *error = std::move(message);
-    return true;
-}
 
 // A bound as the JSON writer writes a double.
 std::string BoundText(double value) {
@@ -38,7 +35,7 @@ double ReadAsDouble(const Json& value) {
 bool CheckRequired(const automation::ToolDefinition& tool, Json* arguments, std::string* error) {
     const Json& schema = tool.inputSchema;
     const Json& required = schema.Get("required");
-    if (!required.IsArray()) return false;
+    if (!required.IsArray()) return true;
     std::string missing;
     for (const Json& entry : required.AsArray()) {
         const std::string name = entry.AsString();
@@ -53,13 +50,13 @@ bool CheckRequired(const automation::ToolDefinition& tool, Json* arguments, std:
         const CliOption* option = OptionFor(tool.name, name);
         missing += option ? option->flag : name;
     }
-    if (missing.empty()) return false;
-    return Report(error, tool.name + " requires " + missing);
+    if (missing.empty()) return true;
+    return Fail(error, tool.name + " requires " + missing);
 }
 
 bool CheckEnums(const automation::ToolDefinition& tool, const Json& arguments, std::string* error) {
     const Json& properties = tool.inputSchema.Get("properties");
-    if (!properties.IsObject() || !arguments.IsObject()) return false;
+    if (!properties.IsObject() || !arguments.IsObject()) return true;
     for (const auto& [name, value] : arguments.AsObject()) {
         const Json& choices = properties.Get(name).Get("enum");
         if (!choices.IsArray() || choices.Size() == 0) continue;
@@ -74,22 +71,22 @@ bool CheckEnums(const automation::ToolDefinition& tool, const Json& arguments, s
             list += option;
             first = false;
         }
-        if (!allowed) return Report(error, tool.name + ": " + name + " must be " + list);
+        if (!allowed) return Fail(error, tool.name + ": " + name + " must be " + list);
     }
-    return false;
+    return true;
 }
 
 bool CheckRange(const Json& schema, const Json& value, const std::string& label, std::string* error) {
-    if (!schema.IsObject()) return false;
+    if (!schema.IsObject()) return true;
     const std::string_view type = schema.Get("type").StringView();
-    if (type != "integer" && type != "number") return false;
+    if (type != "integer" && type != "number") return true;
     const double x = ReadAsDouble(value);
     const bool hasMinimum = schema.Contains("minimum");
     const bool hasMaximum = schema.Contains("maximum");
     const double minimum = hasMinimum ? ReadAsDouble(schema.Get("minimum")) : 0.0;
     const double maximum = hasMaximum ? ReadAsDouble(schema.Get("maximum")) : 0.0;
     const bool out = (hasMinimum && !(x >= minimum)) || (hasMaximum && !(x <= maximum));
-    if (!out) return false;
+    if (!out) return true;
     std::string range;
     if (hasMinimum && hasMaximum) {
         range = "between " + BoundText(minimum) + " and " + BoundText(maximum);
@@ -98,25 +95,25 @@ bool CheckRange(const Json& schema, const Json& value, const std::string& label,
     } else {
         range = BoundText(maximum) + " or less";
     }
-    return Report(error, label + " must be " + range);
+    return Fail(error, label + " must be " + range);
 }
 
 bool CheckRanges(const automation::ToolDefinition& tool, const Json& arguments, std::string* error) {
     const Json& properties = tool.inputSchema.Get("properties");
-    if (!properties.IsObject() || !arguments.IsObject()) return false;
+    if (!properties.IsObject() || !arguments.IsObject()) return true;
     for (const auto& [name, value] : arguments.AsObject()) {
         const Json& property = properties.Get(name);
         if (!property.IsObject()) continue;
         if (value.IsArray()) {
             const std::string label = tool.name + ": every entry in " + name;
             for (const Json& entry : value.AsArray()) {
-                if (CheckRange(property.Get("items"), entry, label, error)) return true;
+                if (!CheckRange(property.Get("items"), entry, label, error)) return false;
             }
-        } else if (CheckRange(property, value, tool.name + ": " + name, error)) {
-            return true;
+        } else if (!CheckRange(property, value, tool.name + ": " + name, error)) {
+            return false;
         }
     }
-    return false;
+    return true;
 }
 
 }  // namespace wn::cli

@@ -1,6 +1,7 @@
 #pragma once
 // Short command-line checks run before schema validation: missing flags, enumerations and numeric ranges.
-// Each returns true when it found a fault and then writes its message (when error is not null).
+// Each returns true when the arguments pass; on a fault it returns false and writes the message (when error
+// is not null).
 
 #include "platform/json.h"
 

@@ -3,10 +3,12 @@
 #include "automation/tool_types.h"
 #include "catalog/tool_catalog.h"
 #include "cli/option_table.h"
+#include "platform/failure.h"
 #include "platform/text.h"
 #include "platform/whole_file.h"
 
 #include <charconv>
+#include <cmath>
 #include <limits>
 #include <map>
 
@@ -14,31 +16,8 @@ namespace wn::cli {
 
 namespace {
 
+using platform::Fail;
 using platform::Json;
-
-const std::map<std::string, std::string, std::less<>>& SecondsFlags() {
-    static const std::map<std::string, std::string, std::less<>> flags{
-        {"--at-seconds", "at_seconds"},
-        {"--duration-seconds", "duration_seconds"},
-        {"--in-seconds", "in_seconds"},
-        {"--out-seconds", "out_seconds"},
-    };
-    return flags;
-}
-
-const std::map<std::string, std::string, std::less<>>& IdentifierFlags() {
-    static const std::map<std::string, std::string, std::less<>> flags{
-        {"--folder-id", "folder_id"},
-        {"--nested-sequence-id", "nested_sequence_id"},
-        {"--sequence-id", "sequence_id"},
-        {"--track-id", "track_id"},
-    };
-    return flags;
-}
-
-bool StartsWith(std::string_view text, std::string_view prefix) {
-    return text.size() >= prefix.size() && text.substr(0, prefix.size()) == prefix;
-}
 
 // White space as the C locale's isspace knows it, whatever locale the process runs in.
 bool IsCSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r'; }
@@ -54,32 +33,89 @@ bool TakeSign(std::string_view& text) {
     return false;
 }
 
-bool ReadLottieFile(const std::string& value, Json* arguments, std::string* error) {
-    // Regular files only: a pipe or a device would block the read or never end.
+// Regular files only: a pipe or a device would block the read or never end.
+bool ReadTextFile(const CliOption& option, const std::string& path, Json* out, std::string* error) {
     std::string bytes;
-    switch (platform::ReadWholeRegularFile(platform::PathFromUtf8(value), bytes, kMaxLottieFileBytes, {})) {
+    switch (platform::ReadWholeRegularFile(platform::PathFromUtf8(path), bytes, option.maxFileBytes, {})) {
         case platform::WholeFileStatus::Ok: break;
         case platform::WholeFileStatus::NotFound:
-        case platform::WholeFileStatus::CannotOpen:
-            *error = "--lottie-json-file could not be opened: " + value;
-            return false;
+        case platform::WholeFileStatus::CannotOpen: return Fail(error, option.flag + " could not be opened: " + path);
         default: bytes.clear(); break;
     }
     if (bytes.empty()) {
-        *error = "--lottie-json-file must be readable, nonempty, and no larger than 4 MiB";
-        return false;
+        return Fail(error, option.flag + " must be readable, nonempty, and no larger than " +
+                               std::to_string(option.maxFileBytes / (1024 * 1024)) + " MiB");
     }
-    arguments->Set("lottie_json", Json(std::move(bytes)));
+    *out = Json(std::move(bytes));
     return true;
 }
 
-bool ReadArgumentFile(const std::string& value, Json* out, std::string* reason) {
-    return platform::ReadJsonFile(platform::PathFromUtf8(value), out, reason, {}, kMaxArgumentFileBytes);
+bool ReadJsonArgumentFile(const CliOption& option, const std::string& path, Json* out, std::string* error) {
+    std::string reason;
+    if (!platform::ReadJsonFile(platform::PathFromUtf8(path), out, &reason, {}, option.maxFileBytes)) {
+        std::string message = option.flag + " could not be read";
+        if (!reason.empty()) message += ": " + reason;
+        return Fail(error, std::move(message));
+    }
+    const bool wantsArray = IsList(option.kind);
+    if (wantsArray ? !out->IsArray() : !out->IsObject())
+        return Fail(error, option.flag + (wantsArray ? " must contain a JSON array" : " must contain a JSON object"));
+    if (option.rule == ValueRule::WholeNumberTicks) {
+        for (const Json& tick : out->AsArray()) {
+            if (!IsWholeNumberTick(tick)) return Fail(error, option.flag + " must contain only whole-number ticks");
+        }
+    }
+    return true;
 }
 
-bool FailWith(std::string* error, std::string message) {
-    if (error) *error = std::move(message);
-    return false;
+// A value given as the word after the flag: its rule when it has one, else its kind (a list's element kind).
+bool ConvertWord(const CliOption& option, const std::string& word, Json* out, std::string* error) {
+    switch (option.rule) {
+        case ValueRule::PositiveInteger: {
+            std::int64_t number = 0;
+            if (!TryParseInt64(word, &number) || number <= 0)
+                return Fail(error, option.flag + " must be a positive integer");
+            *out = Json(static_cast<std::uint64_t>(number));
+            return true;
+        }
+        case ValueRule::ZeroOrMore: {
+            if (option.kind == OptionKind::Integer) {
+                std::int64_t number = 0;
+                if (TryParseInt64(word, &number) && number >= 0) {
+                    *out = Json(number);
+                    return true;
+                }
+            } else {
+                double number = 0;
+                // "not less than 0" lets a NaN through; the range checks refuse it later with their own message.
+                if (TryParseDouble(word, &number) && !(number < 0)) {
+                    *out = Json(number);
+                    return true;
+                }
+            }
+            return Fail(error, option.flag + " must be zero or more");
+        }
+        default: break;
+    }
+    const std::string_view kind = IsList(option.kind) ? option.ItemType() : option.Type();
+    return ConvertFlagValue(word, option.flag, kind, out, error);
+}
+
+bool ReadOptionValue(const CliOption& option, const std::string& word, Json* out, std::string* error) {
+    switch (option.source) {
+        case ValueSource::TextFile: return ReadTextFile(option, word, out, error);
+        case ValueSource::JsonFile: return ReadJsonArgumentFile(option, word, out, error);
+        case ValueSource::Word: break;
+    }
+    return ConvertWord(option, word, out, error);
+}
+
+// "--arguments": a whole JSON object whose members are set as they stand.
+bool MergeArgumentsObject(const std::string& word, Json* arguments, std::string* error) {
+    Json parsed;
+    if (!ConvertFlagValue(word, "--arguments", "object", &parsed, error)) return false;
+    for (const auto& [name, value] : parsed.AsObject()) arguments->Set(name, value);
+    return true;
 }
 
 }  // namespace
@@ -114,6 +150,8 @@ bool TryParseDouble(std::string_view text, double* out) {
     double value = 0;
     const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value, format);
     if (ec != std::errc() || end != text.data() + text.size()) return false;
+    // A subnormal result has lost precision to underflow: out of range, as a value that underflows to zero is.
+    if (std::fpclassify(value) == FP_SUBNORMAL) return false;
     *out = negative ? -value : value;
     return true;
 }
@@ -129,19 +167,19 @@ bool ConvertFlagValue(const std::string& value, std::string_view flag, std::stri
         } else if (value == "false" || value == "0" || value == "no") {
             *out = Json(false);
         } else {
-            return FailWith(error, w + " must be true, false, yes, no, 1, or 0");
+            return Fail(error, w + " must be true, false, yes, no, 1, or 0");
         }
         return true;
     }
     if (kind == "integer") {
         std::int64_t number = 0;
-        if (!TryParseInt64(value, &number)) return FailWith(error, w + " must be a whole number");
+        if (!TryParseInt64(value, &number)) return Fail(error, w + " must be a whole number");
         *out = Json(number);
         return true;
     }
     if (kind == "number") {
         double number = 0;
-        if (!TryParseDouble(value, &number)) return FailWith(error, w + " must be a number");
+        if (!TryParseDouble(value, &number)) return Fail(error, w + " must be a number");
         *out = Json(number);
         return true;
     }
@@ -152,7 +190,7 @@ bool ConvertFlagValue(const std::string& value, std::string_view flag, std::stri
         if (!ok || (kind == "object" ? !parsed.IsObject() : !parsed.IsArray())) {
             std::string message = w + " must be a JSON " + std::string(kind);
             if (!ok && !reason.empty()) message += ": " + reason;
-            return FailWith(error, std::move(message));
+            return Fail(error, std::move(message));
         }
         *out = std::move(parsed);
         return true;
@@ -163,91 +201,45 @@ bool ConvertFlagValue(const std::string& value, std::string_view flag, std::stri
 
 bool ParseToolArguments(std::string_view tool, const std::vector<std::string>& words, Json* arguments,
                         std::string* error) {
-    std::string ignored;
-    if (!error) error = &ignored;
     const automation::ToolDefinition* definition = automation::FindTool(catalog::ToolCatalog(), tool);
+    const Json* properties = definition ? &definition->inputSchema.Get("properties") : nullptr;
     std::map<std::string, Json, std::less<>> lists;
 
     std::size_t i = 0;
     while (i < words.size()) {
         const std::string& w = words[i];
-        if (!StartsWith(w, "--")) return FailWith(error, "unexpected argument: " + w);
-
-        CliOptionMatch match;
-        if (w != "--arguments") {
-            const bool found = FindCliOption(tool, w, &match);
-            const Json* properties = definition ? &definition->inputSchema.Get("properties") : nullptr;
-            if (!found || !properties || !properties->IsObject() || !properties->Contains(match.name)) {
-                if (IsKnownFlag(w))
-                    return FailWith(error, w + " is not an option for " + std::string(tool) + ValidOptionsHint(tool));
-                return FailWith(error, "unknown option: " + w + ValidOptionsHint(tool));
-            }
-            if (match.type == "boolean" && (i + 1 == words.size() || StartsWith(words[i + 1], "--"))) {
-                arguments->Set(match.name, Json(true));
-                i += 1;
-                continue;
-            }
-        }
-        if (i + 1 == words.size()) return FailWith(error, w + " requires a value");
-        const std::string& v = words[i + 1];
+        if (!w.starts_with("--")) return Fail(error, "unexpected argument: " + w);
+        const std::string* value = i + 1 < words.size() ? &words[i + 1] : nullptr;
 
         if (w == "--arguments") {
-            Json parsed;
-            std::string reason;
-            const bool ok = Json::Parse(v, &parsed, &reason);
-            if (!ok || !parsed.IsObject()) {
-                std::string message = "--arguments must be a JSON object";
-                if (!ok && !reason.empty()) message += ": " + reason;
-                return FailWith(error, std::move(message));
-            }
-            for (const auto& [name, value] : parsed.AsObject()) arguments->Set(name, value);
-        } else if (w == "--lottie-json-file") {
-            if (!ReadLottieFile(v, arguments, error)) return false;
-        } else if ((w == "--definition-file" && tool == "edit_mask") || (w == "--points-file" && tool == "add_mask_area") ||
-                   w == "--keep-ranges-file") {
-            Json content;
-            std::string reason;
-            if (!ReadArgumentFile(v, &content, &reason)) return FailWith(error, w + " could not be read: " + reason);
-            const bool wantsObject = w == "--definition-file";
-            if (wantsObject && !content.IsObject()) return FailWith(error, w + " must contain a JSON object");
-            if (!wantsObject && !content.IsArray()) return FailWith(error, w + " must contain a JSON array");
-            const char* name = wantsObject ? "definition" : (w == "--points-file" ? "points" : "keep_ranges");
-            arguments->Set(name, std::move(content));
-        } else if (w == "--ticks-file") {
-            Json content;
-            std::string reason;
-            if (!ReadArgumentFile(v, &content, &reason)) {
-                std::string message = "--ticks-file could not be read";
-                if (!reason.empty()) message += ": " + reason;
-                return FailWith(error, std::move(message));
-            }
-            if (!content.IsArray()) return FailWith(error, "--ticks-file must contain a JSON array");
-            for (const Json& tick : content.AsArray()) {
-                if (!IsWholeNumberTick(tick)) return FailWith(error, "--ticks-file must contain only whole-number ticks");
-            }
-            arguments->Set("ticks", std::move(content));
-        } else if (auto id = IdentifierFlags().find(w); id != IdentifierFlags().end()) {
-            std::int64_t number = 0;
-            if (!TryParseInt64(v, &number) || number <= 0) return FailWith(error, w + " must be a positive integer");
-            arguments->Set(id->second, Json(static_cast<std::uint64_t>(number)));
-        } else if (w == "--stream-index") {
-            std::int64_t number = 0;
-            if (!TryParseInt64(v, &number) || number < 0) return FailWith(error, w + " must be zero or more");
-            arguments->Set("stream_index", Json(number));
-        } else if (auto seconds = SecondsFlags().find(w); seconds != SecondsFlags().end()) {
-            double number = 0;
-            // "not less than 0" lets a NaN through; the range checks refuse it later with their own message.
-            if (!TryParseDouble(v, &number) || number < 0) return FailWith(error, w + " must be zero or more");
-            arguments->Set(seconds->second, Json(number));
-        } else if (match.type == "array") {
-            Json element;
-            if (!ConvertFlagValue(v, w, match.itemType, &element, error)) return false;
+            if (!value) return Fail(error, w + " requires a value");
+            if (!MergeArgumentsObject(*value, arguments, error)) return false;
+            i += 2;
+            continue;
+        }
+
+        CliOptionMatch match;
+        const bool found = FindCliOption(tool, w, &match);
+        if (!found || !properties || !properties->IsObject() || !properties->Contains(match.name)) {
+            if (IsKnownFlag(w))
+                return Fail(error, w + " is not an option for " + std::string(tool) + ValidOptionsHint(tool));
+            return Fail(error, "unknown option: " + w + ValidOptionsHint(tool));
+        }
+        const CliOption& option = *match.option;
+        if (option.kind == OptionKind::Boolean && (!value || value->starts_with("--"))) {
+            arguments->Set(match.name, Json(true));
+            i += 1;
+            continue;
+        }
+        if (!value) return Fail(error, w + " requires a value");
+
+        Json converted;
+        if (!ReadOptionValue(option, *value, &converted, error)) return false;
+        if (option.Repeatable()) {
             auto [entry, created] = lists.try_emplace(match.name, Json::MakeArray());
-            entry->second.PushBack(std::move(element));
+            entry->second.PushBack(std::move(converted));
         } else {
-            Json value;
-            if (!ConvertFlagValue(v, w, match.type, &value, error)) return false;
-            arguments->Set(match.name, std::move(value));
+            arguments->Set(match.name, std::move(converted));
         }
         i += 2;
     }

@@ -10,12 +10,8 @@
 
 namespace wn::cli {
 
-// Largest JSON argument file read for a file flag; a tool call bigger than this could not cross the link anyway.
-inline constexpr std::uint64_t kMaxArgumentFileBytes = 8u * 1024u * 1024u;
-// Largest Lottie file taken by --lottie-json-file.
-inline constexpr std::uint64_t kMaxLottieFileBytes = 4u * 1024u * 1024u;
-
-// True on success; on failure error holds one message and arguments may hold what was set before the fault.
+// Each flag is read as its row in the option table says. True on success; on failure error holds one message
+// and arguments may hold what was set before the fault.
 bool ParseToolArguments(std::string_view tool, const std::vector<std::string>& words, platform::Json* arguments,
                         std::string* error);
 
@@ -24,7 +20,8 @@ bool ConvertFlagValue(const std::string& value, std::string_view flag, std::stri
                       std::string* error);
 
 // Strict base-10 integer and decimal/hexadecimal number grammar, independent of the process locale:
-// leading white space and a sign are allowed, nothing may follow, and out-of-range values fail.
+// leading white space and a sign are allowed, nothing may follow, and out-of-range values fail (for a number,
+// one too large for a double, or so small that it underflows to zero or to a subnormal value).
 bool TryParseInt64(std::string_view text, std::int64_t* out);
 bool TryParseDouble(std::string_view text, double* out);
 

@@ -1,7 +1,8 @@
 #include "cli/guide_commands.h"
 
 #include "catalog/agent_guide.h"
-#include "cli/cli_context.h"
+#include "cli/help_book_json.h"
+#include "cli/run_cli.h"
 #include "platform/product_info.h"
 
 #include <cstdint>

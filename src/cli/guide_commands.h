@@ -1,12 +1,11 @@
 #pragma once
-// The guide and user-guide commands' shared document: the help book as JSON.
+// "zorv guide" and "zorv user-guide": the agent guide and the help book's topics, as text or as JSON.
 
-#include "platform/json.h"
+#include "cli/cli_context.h"
 
 namespace wn::cli {
 
-// {"pages":[{"id","markdown","section","title"},...],"schema_version":1}, built afresh on every call.
-// Served by "zorv user-guide --json" and by the resource zorv://help/book.
-platform::Json HelpBookJson();
+int RunGuideCommand(const CliArgs& args, CliStreams streams);
+int RunUserGuideCommand(const CliArgs& args, CliStreams streams);
 
 }  // namespace wn::cli

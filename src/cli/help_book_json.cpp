@@ -1,4 +1,4 @@
-#include "cli/guide_commands.h"
+#include "cli/help_book_json.h"
 
 #include "catalog/help_book.h"
 #include "platform/text.h"

@@ -11,23 +11,23 @@ namespace wn::cli {
 
 namespace {
 
-enum class Kind { Boolean, Integer, Number, String, Object, IntegerList, NumberList, StringList, ObjectList };
-constexpr Kind kBoolean = Kind::Boolean;
-constexpr Kind kInteger = Kind::Integer;
-constexpr Kind kNumber = Kind::Number;
-constexpr Kind kString = Kind::String;
-constexpr Kind kObject = Kind::Object;
-constexpr Kind kIntegerList = Kind::IntegerList;
-constexpr Kind kNumberList = Kind::NumberList;
-constexpr Kind kStringList = Kind::StringList;
-constexpr Kind kObjectList = Kind::ObjectList;
-constexpr bool kFromFile = true;
+constexpr OptionKind kBoolean = OptionKind::Boolean;
+constexpr OptionKind kInteger = OptionKind::Integer;
+constexpr OptionKind kNumber = OptionKind::Number;
+constexpr OptionKind kString = OptionKind::String;
+constexpr OptionKind kObject = OptionKind::Object;
+constexpr OptionKind kIntegerList = OptionKind::IntegerList;
+constexpr OptionKind kNumberList = OptionKind::NumberList;
+constexpr OptionKind kStringList = OptionKind::StringList;
+constexpr OptionKind kObjectList = OptionKind::ObjectList;
 
 struct OptionRow {
     std::string_view key;
-    Kind kind;
+    OptionKind kind;
     std::string_view flag = {};  // empty: "--" and the argument name with "_" written as "-"
-    bool fromFile = false;
+    ValueSource source = ValueSource::Word;
+    ValueRule rule = ValueRule::None;
+    std::uint64_t maxFileBytes = 0;
 };
 
 // One row per argument. A key with a dot holds for that one tool; a key without one for every tool whose
@@ -171,7 +171,7 @@ constexpr OptionRow kOptionRows[] = {
     {"end_ticks", kInteger},
     {"entrance_ticks", kInteger},
     {"expected_revision", kInteger},
-    {"folder_id", kInteger},
+    {.key = "folder_id", .kind = kInteger, .rule = ValueRule::PositiveInteger},
     {"font_media_id", kInteger},
     {"frame_rate_denominator", kInteger},
     {"frame_rate_numerator", kInteger},
@@ -204,7 +204,7 @@ constexpr OptionRow kOptionRows[] = {
     {"motion_seed", kInteger},
     {"motion_sync_offset_ticks", kInteger},
     {"motion_unit_ticks", kInteger},
-    {"nested_sequence_id", kInteger},
+    {.key = "nested_sequence_id", .kind = kInteger, .rule = ValueRule::PositiveInteger},
     {"new_cut_ticks", kInteger},
     {"new_index", kInteger},
     {"operation_id", kInteger},
@@ -228,7 +228,7 @@ constexpr OptionRow kOptionRows[] = {
     {"rules_effect_id", kInteger},
     {"run_words", kInteger},
     {"sample_rate", kInteger},
-    {"sequence_id", kInteger},
+    {.key = "sequence_id", .kind = kInteger, .rule = ValueRule::PositiveInteger},
     {"set_clip_channel_level.channel", kInteger},
     {"set_marker_details.color", kInteger},
     {"set_media_label_color.label_color", kInteger},
@@ -240,14 +240,14 @@ constexpr OptionRow kOptionRows[] = {
     {"source_ticks", kInteger},
     {"source_track_id", kInteger},
     {"stop_id", kInteger},
-    {"stream_index", kInteger},
+    {.key = "stream_index", .kind = kInteger, .rule = ValueRule::ZeroOrMore},
     {"style_id", kInteger},
     {"subtitle_source_track_id", kInteger},
     {"tab_id", kInteger},
     {"target_track_id", kInteger},
     {"text_offset", kInteger},
     {"tile_count", kInteger},
-    {"track_id", kInteger},
+    {.key = "track_id", .kind = kInteger, .rule = ValueRule::PositiveInteger},
     {"transcript_clip_id", kInteger},
     {"transition_id", kInteger},
     {"ui_tree.depth", kInteger},
@@ -261,7 +261,7 @@ constexpr OptionRow kOptionRows[] = {
     {"amount", kNumber},
     {"amount_db", kNumber},
     {"animation_duration_ms", kNumber},
-    {"at_seconds", kNumber},
+    {.key = "at_seconds", .kind = kNumber, .rule = ValueRule::ZeroOrMore},
     {"background_radius", kNumber},
     {"begin_seconds", kNumber},
     {"bpm", kNumber},
@@ -284,13 +284,13 @@ constexpr OptionRow kOptionRows[] = {
     {"cut_seconds", kNumber},
     {"delta_seconds", kNumber},
     {"direction_degrees", kNumber},
-    {"duration_seconds", kNumber},
+    {.key = "duration_seconds", .kind = kNumber, .rule = ValueRule::ZeroOrMore},
     {"end_seconds", kNumber},
     {"entrance_seconds", kNumber},
     {"font_size", kNumber},
     {"frame_rate", kNumber},
     {"height_fraction", kNumber},
-    {"in_seconds", kNumber},
+    {.key = "in_seconds", .kind = kNumber, .rule = ValueRule::ZeroOrMore},
     {"keyframe_interval_seconds", kNumber},
     {"keys_per_second", kNumber},
     {"level", kNumber},
@@ -323,7 +323,7 @@ constexpr OptionRow kOptionRows[] = {
     {"offset_seconds", kNumber},
     {"offset_u", kNumber},
     {"offset_v", kNumber},
-    {"out_seconds", kNumber},
+    {.key = "out_seconds", .kind = kNumber, .rule = ValueRule::ZeroOrMore},
     {"padding_bottom", kNumber},
     {"padding_horizontal", kNumber},
     {"padding_left", kNumber},
@@ -522,7 +522,8 @@ constexpr OptionRow kOptionRows[] = {
     // "object": 3 keys
     {"curve", kObject, "--curve-json"},
     {"discrete_value", kObject},
-    {"edit_mask.definition", kObject, "--definition-file", kFromFile},
+    {.key = "edit_mask.definition", .kind = kObject, .flag = "--definition-file", .source = ValueSource::JsonFile,
+     .maxFileBytes = kMaxArgumentFileBytes},
     // "array" of "integer": 12 keys
     {"bin_ids", kIntegerList},
     {"clip_ids", kIntegerList, "--clip-id"},
@@ -531,7 +532,8 @@ constexpr OptionRow kOptionRows[] = {
     {"marker_ids", kIntegerList, "--marker-id"},
     {"media_ids", kIntegerList},
     {"sequence_ids", kIntegerList},
-    {"set_media_beats.ticks", kIntegerList, "--ticks-file", kFromFile},
+    {.key = "set_media_beats.ticks", .kind = kIntegerList, .flag = "--ticks-file", .source = ValueSource::JsonFile,
+     .rule = ValueRule::WholeNumberTicks, .maxFileBytes = kMaxArgumentFileBytes},
     {"source_clip_ids", kIntegerList, "--source-clip-id"},
     {"target_clip_ids", kIntegerList, "--target-clip-id"},
     {"ticks", kIntegerList, "--tick"},
@@ -546,37 +548,38 @@ constexpr OptionRow kOptionRows[] = {
     {"paths", kStringList},
     {"visual_catalog.collections", kStringList},
     // "array" of "object": 2 keys
-    {"add_mask_area.points", kObjectList, "--points-file", kFromFile},
-    {"keep_ranges", kObjectList, "--keep-ranges-file", kFromFile},
+    {.key = "add_mask_area.points", .kind = kObjectList, .flag = "--points-file", .source = ValueSource::JsonFile,
+     .maxFileBytes = kMaxArgumentFileBytes},
+    {.key = "keep_ranges", .kind = kObjectList, .flag = "--keep-ranges-file", .source = ValueSource::JsonFile,
+     .maxFileBytes = kMaxArgumentFileBytes},
 };
 
-// The one flag without a row: the file form of lottie_json, for the two tools that take Lottie text.
-constexpr std::string_view kLottieFileFlag = "--lottie-json-file";
+// File forms of arguments that also have a row of their own: the flag names a file whose content becomes the
+// argument. They are not rows of the option table, so the usage does not list them.
+constexpr OptionRow kFileFormRows[] = {
+    {.key = "add_lottie.lottie_json", .kind = kString, .flag = "--lottie-json-file", .source = ValueSource::TextFile,
+     .maxFileBytes = kMaxLottieFileBytes},
+    {.key = "inspect_lottie.lottie_json", .kind = kString, .flag = "--lottie-json-file",
+     .source = ValueSource::TextFile, .maxFileBytes = kMaxLottieFileBytes},
+};
 
-bool TakesLottieFile(std::string_view tool) { return tool == "add_lottie" || tool == "inspect_lottie"; }
+std::string_view ArgumentOf(std::string_view key) {
+    const std::size_t dot = key.find('.');
+    return dot == std::string_view::npos ? key : key.substr(dot + 1);
+}
 
 CliOption MakeOption(const OptionRow& row) {
     CliOption option;
-    const std::string_view key = row.key;
-    const std::string_view argument = key.substr(key.find('.') == std::string_view::npos ? 0 : key.find('.') + 1);
     if (row.flag.empty()) {
         option.flag = "--";
-        for (char c : argument) option.flag.push_back(c == '_' ? '-' : c);
+        for (char c : ArgumentOf(row.key)) option.flag.push_back(c == '_' ? '-' : c);
     } else {
         option.flag = std::string(row.flag);
     }
-    switch (row.kind) {
-        case Kind::Boolean: option.type = "boolean"; break;
-        case Kind::Integer: option.type = "integer"; break;
-        case Kind::Number: option.type = "number"; break;
-        case Kind::String: option.type = "string"; break;
-        case Kind::Object: option.type = "object"; break;
-        case Kind::IntegerList: option.type = "array"; option.itemType = "integer"; break;
-        case Kind::NumberList: option.type = "array"; option.itemType = "number"; break;
-        case Kind::StringList: option.type = "array"; option.itemType = "string"; break;
-        case Kind::ObjectList: option.type = "array"; option.itemType = "object"; break;
-    }
-    option.fromFile = row.fromFile;
+    option.kind = row.kind;
+    option.source = row.source;
+    option.rule = row.rule;
+    option.maxFileBytes = row.maxFileBytes;
     return option;
 }
 
@@ -587,9 +590,61 @@ CliOptionMap BuildOptionTable() {
     return table;
 }
 
+CliOptionMap BuildFileFormTable() {
+    CliOptionMap table;
+    for (const OptionRow& row : kFileFormRows) table.emplace(std::string(row.key), MakeOption(row));
+    return table;
+}
+
+const CliOptionMap& FileFormTable() {
+    static const CliOptionMap table = BuildFileFormTable();
+    return table;
+}
+
 bool IsScoped(std::string_view key) { return key.find('.') != std::string_view::npos; }
 
+// The row of a table scoped to the tool whose flag is the given one.
+const CliOptionMap::value_type* FindScoped(const CliOptionMap& table, std::string_view tool, std::string_view flag) {
+    for (const auto& entry : table) {
+        const std::string_view key = entry.first;
+        if (entry.second.flag != flag || !IsScoped(key)) continue;
+        if (key.size() > tool.size() && key.substr(0, tool.size()) == tool && key[tool.size()] == '.') return &entry;
+    }
+    return nullptr;
+}
+
 }  // namespace
+
+bool IsList(OptionKind kind) {
+    switch (kind) {
+        case OptionKind::IntegerList:
+        case OptionKind::NumberList:
+        case OptionKind::StringList:
+        case OptionKind::ObjectList: return true;
+        default: return false;
+    }
+}
+
+std::string_view JsonTypeName(OptionKind kind) {
+    switch (kind) {
+        case OptionKind::Boolean: return "boolean";
+        case OptionKind::Integer: return "integer";
+        case OptionKind::Number: return "number";
+        case OptionKind::String: return "string";
+        case OptionKind::Object: return "object";
+        default: return "array";
+    }
+}
+
+std::string_view ItemTypeName(OptionKind kind) {
+    switch (kind) {
+        case OptionKind::IntegerList: return "integer";
+        case OptionKind::NumberList: return "number";
+        case OptionKind::StringList: return "string";
+        case OptionKind::ObjectList: return "object";
+        default: return {};
+    }
+}
 
 const CliOptionMap& CliOptionTable() {
     static const CliOptionMap table = BuildOptionTable();
@@ -597,32 +652,27 @@ const CliOptionMap& CliOptionTable() {
 }
 
 bool FindCliOption(std::string_view tool, std::string_view flag, CliOptionMatch* out) {
-    if (flag == kLottieFileFlag && TakesLottieFile(tool)) {
-        if (out) *out = CliOptionMatch{"lottie_json", "string", ""};
-        return true;
-    }
-    const CliOptionMap& table = CliOptionTable();
-    // A row scoped to the tool wins over a generic row with the same flag.
-    for (const auto& [key, option] : table) {
-        if (option.flag != flag || !IsScoped(key)) continue;
-        const std::string_view k = key;
-        if (k.size() > tool.size() && k.substr(0, tool.size()) == tool && k[tool.size()] == '.') {
-            if (out) *out = CliOptionMatch{std::string(k.substr(tool.size() + 1)), option.type, option.itemType};
-            return true;
+    // A file form, then a row scoped to the tool, win over a generic row with the same flag.
+    const CliOptionMap::value_type* found = FindScoped(FileFormTable(), tool, flag);
+    if (!found) found = FindScoped(CliOptionTable(), tool, flag);
+    if (!found) {
+        for (const auto& entry : CliOptionTable()) {
+            if (entry.second.flag == flag && !IsScoped(entry.first)) {
+                found = &entry;
+                break;
+            }
         }
     }
-    for (const auto& [key, option] : table) {
-        if (option.flag != flag || IsScoped(key)) continue;
-        if (out) *out = CliOptionMatch{key, option.type, option.itemType};
-        return true;
-    }
-    return false;
+    if (!found) return false;
+    if (out) *out = CliOptionMatch{std::string(ArgumentOf(found->first)), &found->second};
+    return true;
 }
 
 bool IsKnownFlag(std::string_view flag) {
-    if (flag == kLottieFileFlag) return true;
-    for (const auto& [key, option] : CliOptionTable()) {
-        if (option.flag == flag) return true;
+    for (const CliOptionMap* table : {&FileFormTable(), &CliOptionTable()}) {
+        for (const auto& [key, option] : *table) {
+            if (option.flag == flag) return true;
+        }
     }
     return false;
 }
@@ -646,16 +696,18 @@ std::string ValidOptionsList(const automation::ToolDefinition& tool) {
         const CliOption* option = OptionFor(tool.name, name);
         if (!option) continue;
         std::string entry = option->flag;
-        if (option->fromFile) {
+        if (option->FromFile()) {
             entry += " <file>";
-        } else if (option->type == "boolean") {
+        } else if (option->kind == OptionKind::Boolean) {
             entry += " [true|false|yes|no|1|0]";
         } else {
             entry += " <" + name + ">";
         }
         if (seen.insert(entry).second) entries.push_back(std::move(entry));
     }
-    if (TakesLottieFile(tool.name)) entries.push_back(std::string(kLottieFileFlag) + " <file>");
+    for (const auto& [key, option] : FileFormTable()) {
+        if (key.substr(0, key.find('.')) == tool.name) entries.push_back(option.flag + " <file>");
+    }
     std::string list;
     for (const std::string& entry : entries) {
         if (!list.empty()) list += ", ";

@@ -4,7 +4,7 @@
 #include <utility>
 
 #include "catalog/agent_guide.h"
-#include "cli/guide_commands.h"
+#include "cli/help_book_json.h"
 
 namespace wn::cli {
 

@@ -1,4 +1,11 @@
-#include "cli/cli_context.h"
+#include "cli/run_cli.h"
+
+#include "cli/guide_commands.h"
+#include "cli/mcp_command.h"
+#include "cli/tool_command.h"
+#include "cli/tools_command.h"
+#include "cli/usage.h"
+#include "cli/version_command.h"
 
 #include "platform/product_info.h"
 

@@ -8,7 +8,11 @@
 #include "cli/argument_checks.h"
 #include "cli/argument_parser.h"
 #include "cli/option_table.h"
+#include "cli/run_cli.h"
+#include "cli/tool_refusals.h"
 #include "cli/tool_help.h"
+#include "cli/usage.h"
+#include "platform/failure.h"
 #include "platform/json.h"
 #include "platform/text.h"
 
@@ -58,32 +62,12 @@ constexpr std::array<std::string_view, 31> kRefusalCodes = {
     "sequence_delete_refused",
 };
 
-constexpr const char* kBeatMarkersRefusal =
-    "add_markers: beats are snap guides rather than markers. Use set_media_beats to store the analysis and "
-    "set_clip_show_beats to draw it under the music clip; cut_on_beats and distribute_to_beats read the same "
-    "guides. add_markers places the notes a person moves.";
-constexpr const char* kTitleTrackRefusal =
-    "add_track: Titles live on video tracks now. Use kind video, or add_title, which picks a row.";
-
-bool StartsWith(std::string_view text, std::string_view prefix) {
-    return text.size() >= prefix.size() && text.substr(0, prefix.size()) == prefix;
-}
-
 // Whether the parser would take the word after this flag as its value.
 bool FlagTakesValue(std::string_view tool, const std::string& flag, const std::string* next) {
     CliOptionMatch match;
-    if (flag != "--arguments" && FindCliOption(tool, flag, &match) && match.type == "boolean")
-        return next && !StartsWith(*next, "--");
+    if (flag != "--arguments" && FindCliOption(tool, flag, &match) && match.option->kind == OptionKind::Boolean)
+        return next && !next->starts_with("--");
     return true;
-}
-
-bool IsBeatMarkerCall(const std::vector<std::string>& options) {
-    for (std::size_t i = 0; i < options.size(); ++i) {
-        const std::string& option = options[i];
-        if (StartsWith(option, "--replace-existing") || option == "--kind=beat") return true;
-        if (option == "--kind" && i + 1 < options.size() && options[i + 1] == "beat") return true;
-    }
-    return false;
 }
 
 Json ErrorLine(const std::string& code, const std::string& message) {
@@ -96,7 +80,7 @@ Json ErrorLine(const std::string& code, const std::string& message) {
     return line;
 }
 
-int Refuse(std::ostream& err, const std::string& message) {
+int Refuse(std::ostream& err, std::string_view message) {
     err << message << "\n";
     return kExitBadArguments;
 }
@@ -117,15 +101,12 @@ bool TakeSaveImagesOption(std::string_view tool, const std::vector<std::string>&
         const std::string& word = words[i];
         const std::string* next = i + 1 < words.size() ? &words[i + 1] : nullptr;
         if (word == kSaveImages) {
-            if (!next) {
-                if (error) *error = "--save-images requires a directory";
-                return false;
-            }
+            if (!next) return platform::Fail(error, "--save-images requires a directory");
             *folder = platform::PathFromUtf8(*next);
             i += 2;
             continue;
         }
-        if (StartsWith(word, kSaveImagesEquals)) {
+        if (word.starts_with(kSaveImagesEquals)) {
             *folder = platform::PathFromUtf8(std::string_view(word).substr(kSaveImagesEquals.size()));
             i += 1;
             continue;
@@ -133,7 +114,7 @@ bool TakeSaveImagesOption(std::string_view tool, const std::vector<std::string>&
         options->push_back(word);
         i += 1;
         // A flag's value is copied as it stands; a word that is not a flag is left for the parser to refuse.
-        if (StartsWith(word, "--") && next && FlagTakesValue(tool, word, next)) {
+        if (word.starts_with("--") && next && FlagTakesValue(tool, word, next)) {
             options->push_back(*next);
             i += 1;
         }
@@ -159,7 +140,10 @@ int PrintToolResult(std::string_view tool, const automation::ToolCallResult& res
         Json saved;
         std::string error;
         if (!automation::SaveToolImages(tool, result.images, folder, &saved, &error)) {
-            out << ErrorLine("image_save_failed", error).Dump(0) << "\n";
+            // The editor has done the work: its result goes out with the failure, so nothing it returned is lost.
+            Json line = ErrorLine("image_save_failed", error);
+            line.Set("result", std::move(structured));
+            out << line.Dump(0) << "\n";
             return kExitCallFailed;
         }
         if (!structured.IsObject()) structured = Json::MakeObject();
@@ -179,15 +163,14 @@ int RunToolCommand(const automation::ToolDefinition& tool, const CliArgs& args, 
     std::string error;
     if (!TakeSaveImagesOption(tool.name, words, &options, &imageFolder, &error)) return Refuse(streams.err, error);
 
-    if (tool.name == "add_markers" && IsBeatMarkerCall(options)) return Refuse(streams.err, kBeatMarkersRefusal);
+    if (auto refusal = RefusalOfWords(tool.name, options)) return Refuse(streams.err, *refusal);
 
     Json arguments = Json::MakeObject();
     if (!ParseToolArguments(tool.name, options, &arguments, &error)) return Refuse(streams.err, error);
-    if (CheckRequired(tool, &arguments, &error)) return Refuse(streams.err, error);
-    if (tool.name == "add_track" && arguments.Get("kind").IsString() && arguments.Get("kind").StringView() == "title")
-        return Refuse(streams.err, kTitleTrackRefusal);
-    if (CheckEnums(tool, arguments, &error)) return Refuse(streams.err, error);
-    if (CheckRanges(tool, arguments, &error)) return Refuse(streams.err, error);
+    if (!CheckRequired(tool, &arguments, &error)) return Refuse(streams.err, error);
+    if (auto refusal = RefusalOfArguments(tool.name, arguments)) return Refuse(streams.err, *refusal);
+    if (!CheckEnums(tool, arguments, &error)) return Refuse(streams.err, error);
+    if (!CheckRanges(tool, arguments, &error)) return Refuse(streams.err, error);
     if (!automation::ValidateArguments(tool.inputSchema, arguments, &error)) return Refuse(streams.err, error);
 
     automation::BridgeOptions bridgeOptions;
@@ -198,7 +181,6 @@ int RunToolCommand(const automation::ToolDefinition& tool, const CliArgs& args, 
     return PrintToolResult(tool.name, result, imageFolder, streams.out);
 }
 
-// The tool path of RunCli: an unknown name, a tool's help, or one call.
 int RunToolCommand(const CliArgs& args, CliStreams streams) {
     const automation::ToolDefinition* tool = automation::FindTool(catalog::ToolCatalog(), args[0]);
     if (!tool) {

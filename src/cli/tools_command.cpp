@@ -1,6 +1,6 @@
-#include "cli/cli_context.h"
-#include "cli/option_table.h"
 #include "cli/tools_command.h"
+
+#include "cli/option_table.h"
 
 #include "automation/tool_types.h"
 #include "catalog/tool_catalog.h"

@@ -1,48 +1,27 @@
-#include "cli/cli_context.h"
+#include "cli/usage.h"
+
 #include "cli/option_table.h"
-#include "cli/tool_help.h"
 
 #include "automation/tool_types.h"
 #include "catalog/tool_catalog.h"
-#include "platform/json.h"
 #include "platform/product_info.h"
 
 #include <set>
-#include <sstream>
+#include <string>
 
 namespace wn::cli {
 
 namespace {
 
-using platform::Json;
-
 constexpr std::size_t kUsageWidth = 74;
 
 std::string Placeholder(const CliOption& option) {
-    if (option.fromFile) return " <file>";
-    const std::string& kind = option.type == "array" ? option.itemType : option.type;
+    if (option.FromFile()) return " <file>";
+    const std::string_view kind = IsList(option.kind) ? option.ItemType() : option.Type();
     if (kind == "boolean") return " <bool>";
     if (kind == "integer") return " <id>";
     if (kind == "number") return " <n>";
     return " <text>";
-}
-
-bool IsBooleanProperty(const Json& property) { return property.Get("type").StringView() == "boolean"; }
-
-bool IsRequired(const Json& required, const std::string& name) {
-    if (!required.IsArray()) return false;
-    for (const Json& entry : required.AsArray()) {
-        if (entry.IsString() && entry.StringView() == name) return true;
-    }
-    return false;
-}
-
-// The output stream's default floating-point form (%g, six significant digits).
-std::string BoundText(const Json& bound) {
-    if (!bound.IsNumber()) return "any";
-    std::ostringstream text;
-    text << bound.AsDouble();
-    return text.str();
 }
 
 }  // namespace
@@ -75,7 +54,7 @@ void PrintUsage(std::ostream& out) {
     std::set<std::string> entries;
     for (const auto& [key, option] : CliOptionTable()) {
         std::string entry = option.flag + Placeholder(option);
-        if (option.type == "array" && !option.fromFile) entry += " (repeatable)";
+        if (option.Repeatable()) entry += " (repeatable)";
         entries.insert(std::move(entry));
     }
     line = kUsageWidth;
@@ -96,63 +75,6 @@ void PrintUsage(std::ostream& out) {
            "            4 Zorvane is not running, 5 the tool refused.\n"
            "            A refusal is a call Zorvane understood and declined;\n"
            "            error.code names which one.\n";
-}
-
-void PrintToolHelp(const automation::ToolDefinition& tool, std::ostream& out) {
-    const Json& properties = tool.inputSchema.Get("properties");
-    out << "Usage:\n  zorv " << tool.name;
-    if (properties.IsObject()) {
-        for (const auto& [name, property] : properties.AsObject()) {
-            const CliOption* option = OptionFor(tool.name, name);
-            if (!option) continue;
-            out << " [" << option->flag;
-            if (!IsBooleanProperty(property)) out << " <" << name << ">";
-            out << "]";
-        }
-    }
-    if (tool.returnsImages) out << " [--save-images <directory>]";
-    out << "\n\n" << tool.description << "\n";
-    if (!properties.IsObject() || properties.Size() == 0) return;
-
-    out << "\nOptions:\n";
-    const Json& required = tool.inputSchema.Get("required");
-    for (const auto& [name, property] : properties.AsObject()) {
-        const CliOption* option = OptionFor(tool.name, name);
-        out << "  ";
-        if (option) {
-            out << option->flag;
-        } else {
-            out << "--arguments '{\"" << name << "\": ...}'";
-        }
-        if (!IsBooleanProperty(property)) out << " <" << name << ">";
-        if (option && option->type == "array" && !option->fromFile) out << " (repeatable)";
-        if (IsRequired(required, name)) out << "  required";
-        const Json& description = property.Get("description");
-        if (description.IsString() && !description.StringView().empty()) out << "\n      " << description.StringView();
-        const Json* choices = &property.Get("enum");
-        if (!choices->IsArray()) choices = &property.Get("items").Get("enum");
-        if (choices->IsArray() && choices->Size() > 0) {
-            out << "\n      one of: ";
-            bool first = true;
-            for (const Json& choice : choices->AsArray()) {
-                if (!first) out << ", ";
-                out << choice.StringView();
-                first = false;
-            }
-        }
-        const std::string_view type = property.Get("type").StringView();
-        if (type == "number" || type == "integer") {
-            const Json& minimum = property.Get("minimum");
-            const Json& maximum = property.Get("maximum");
-            if (minimum.IsNumber() || maximum.IsNumber())
-                out << "\n      range: " << BoundText(minimum) << " to " << BoundText(maximum);
-        }
-        out << "\n";
-    }
-    if (tool.returnsImages) {
-        out << "  --save-images <directory>\n"
-               "      Write returned image blocks here. Defaults to the current directory.\n";
-    }
 }
 
 }  // namespace wn::cli

@@ -1,4 +1,4 @@
-#include "cli/cli_context.h"
+#include "cli/version_command.h"
 
 #include "platform/json.h"
 #include "platform/product_info.h"

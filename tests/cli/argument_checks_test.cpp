@@ -47,7 +47,7 @@ const ToolDefinition kTool = Fixture("add_markers", R"({
 TEST(CheckRequired, NamesMissingFlagsInSchemaOrderAndFillsEmptyLists) {
     Json arguments = Json::MakeObject();
     std::string error;
-    ASSERT_TRUE(CheckRequired(kTool, &arguments, &error));
+    ASSERT_FALSE(CheckRequired(kTool, &arguments, &error));
     EXPECT_EQ(error, "add_markers requires --sequence-id, label, --second");
     // Lists that may be empty are completed, not reported.
     EXPECT_EQ(arguments.Get("ticks"), Json::MakeArray());
@@ -55,11 +55,11 @@ TEST(CheckRequired, NamesMissingFlagsInSchemaOrderAndFillsEmptyLists) {
 
     arguments = ParsedJson(R"({"sequence_id": 1, "label": "a", "seconds": [1.0]})");
     error = "untouched";
-    EXPECT_FALSE(CheckRequired(kTool, &arguments, &error));
+    EXPECT_TRUE(CheckRequired(kTool, &arguments, &error));
     EXPECT_EQ(error, "untouched");
-    EXPECT_FALSE(CheckRequired(Fixture("t", R"({"type":"object"})"), &arguments, nullptr));
+    EXPECT_TRUE(CheckRequired(Fixture("t", R"({"type":"object"})"), &arguments, nullptr));
     Json empty = Json::MakeObject();
-    EXPECT_TRUE(CheckRequired(kTool, &empty, nullptr));
+    EXPECT_FALSE(CheckRequired(kTool, &empty, nullptr));
 }
 
 TEST(CheckEnums, ListsEveryAllowedValue) {
@@ -78,7 +78,7 @@ TEST(CheckEnums, ListsEveryAllowedValue) {
     };
     for (const Case& c : cases) {
         std::string error;
-        EXPECT_EQ(CheckEnums(kTool, ParsedJson(c.arguments), &error), *c.message != '\0') << c.arguments;
+        EXPECT_EQ(CheckEnums(kTool, ParsedJson(c.arguments), &error), *c.message == '\0') << c.arguments;
         EXPECT_EQ(error, c.message) << c.arguments;
     }
 }
@@ -104,7 +104,7 @@ TEST(CheckRanges, WritesTheBoundsAsTheJsonWriterDoes) {
     };
     for (const Case& c : cases) {
         std::string error;
-        EXPECT_EQ(CheckRanges(kTool, ParsedJson(c.arguments), &error), *c.message != '\0') << c.arguments;
+        EXPECT_EQ(CheckRanges(kTool, ParsedJson(c.arguments), &error), *c.message == '\0') << c.arguments;
         EXPECT_EQ(error, c.message) << c.arguments;
     }
 }
@@ -114,10 +114,10 @@ TEST(CheckRange, NotANumberIsOutOfRangeWheneverABoundApplies) {
     const Json unbounded = ParsedJson(R"({"type": "number"})");
     const double nan = std::numeric_limits<double>::quiet_NaN();
     std::string error;
-    EXPECT_TRUE(CheckRange(bounded, Json(nan), "t: x", &error));
+    EXPECT_FALSE(CheckRange(bounded, Json(nan), "t: x", &error));
     EXPECT_EQ(error, "t: x must be 0 or more");
-    EXPECT_FALSE(CheckRange(unbounded, Json(nan), "t: x", nullptr));
-    EXPECT_FALSE(CheckRange(ParsedJson(R"({"type": "string", "minimum": 5})"), Json(1), "t: x", nullptr));
+    EXPECT_TRUE(CheckRange(unbounded, Json(nan), "t: x", nullptr));
+    EXPECT_TRUE(CheckRange(ParsedJson(R"({"type": "string", "minimum": 5})"), Json(1), "t: x", nullptr));
 }
 
 }  // namespace

@@ -78,6 +78,16 @@ TEST(TryParseDouble, StrictGrammarWhateverTheLocale) {
         {"--1", false, 0},
         {"1e999", false, 0},
         {"-1e999", false, 0},
+        // Underflow, to zero or to a subnormal value, is out of range too; the smallest normal value is not.
+        {"1e-400", false, 0},
+        {"1e-320", false, 0},
+        {"-1e-320", false, 0},
+        {"4.9e-324", false, 0},
+        {"0x1p-1070", false, 0},
+        {"2.2250738585072014e-308", true, 2.2250738585072014e-308},
+        {"-2.2250738585072014e-308", true, -2.2250738585072014e-308},
+        {"0e-400", true, 0.0},
+        {"-0", true, 0.0},
         {"abc", false, 0},
     };
     for (const Case& c : cases) {

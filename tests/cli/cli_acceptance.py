@@ -106,6 +106,13 @@ ROWS = [
     (["choreo_seek", "--seconds", "1,5"], 2, "", "--seconds must be a number\n"),
     (["choreo_seek", "--seconds", ""], 2, "", "--seconds must be a number\n"),
     (["choreo_seek", "--seconds", "1e999"], 2, "", "--seconds must be a number\n"),
+    # A number that underflows, to zero or to a subnormal value, is out of range like one that overflows
+    (["add_sound_effect", "--sound-id", "pop", "--time-seconds", "1e-400"], 2, "", "--time-seconds must be a number\n"),
+    (["add_sound_effect", "--sound-id", "pop", "--time-seconds", "1e-320"], 2, "", "--time-seconds must be a number\n"),
+    (["add_sound_effect", "--sound-id", "pop", "--time-seconds", "-4.9e-324"], 2, "", "--time-seconds must be a number\n"),
+    (["add_sound_effect", "--sound-id", "pop", "--time-seconds", "0x1p-1070"], 2, "", "--time-seconds must be a number\n"),
+    (["add_markers", "--second", "1", "--second", "1e-320"], 2, "", "--second must be a number\n"),
+    (["describe_frame", "--at-seconds", "1e-320"], 2, "", "--at-seconds must be zero or more\n"),
     (["choreo_seek", "--seconds", "nan"], 2, "", "choreo_seek: seconds must be 0 or more\n"),
     (["choreo_seek", "--seconds", "-1"], 2, "", "choreo_seek: seconds must be 0 or more\n"),
     (["choreo_seek", "--seconds", "inf"], 2, "", "`seconds` takes a finite number.\n"),

@@ -165,12 +165,14 @@ def test_image_save_failure(root):
     blocked = os.path.join(root, "blocked")
     with open(blocked, "wb") as f:
         f.write(b"a file, not a folder")
-    rc, out, err, _ = call(root, response({"ok": True, "result": {}, "images": image_blocks()}),
+    rc, out, err, _ = call(root, response({"ok": True, "result": {"clip_ids": [41, 42], "w": 2},
+                                           "images": image_blocks()}),
                            ["frame_image", "--save-images", host_path(blocked)])
     check("image save failure exits 3", rc == 3, (rc, out, err))
-    check("image save failure prints image_save_failed",
+    check("image save failure prints image_save_failed with the editor's result",
           out == b'{"error":{"code":"image_save_failed","message":"the image output directory could not be '
-                 b'created"},"ok":false}\n', out)
+                 b'created"},"ok":false,"result":{"clip_ids":[41,42],"w":2}}\n', out)
+    check("image save failure writes nothing on stderr", err == b"", err)
 
 
 def test_refusal(root):

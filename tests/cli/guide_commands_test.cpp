@@ -1,5 +1,5 @@
-#include "cli/cli_context.h"
-#include "cli/guide_commands.h"
+#include "cli/help_book_json.h"
+#include "cli/run_cli.h"
 #include "platform/text.h"
 #include "catalog/help_book.h"
 

@@ -31,9 +31,10 @@ TEST(OptionTable, HoldsEveryKeyOnceWithItsKind) {
             ++scoped;
             scopedTools.insert(key.substr(0, dot));
         }
-        ++kinds[option.type + (option.itemType.empty() ? "" : " of " + option.itemType)];
+        const std::string itemType(option.ItemType());
+        ++kinds[std::string(option.Type()) + (itemType.empty() ? "" : " of " + itemType)];
         ASSERT_EQ(option.flag.rfind("--", 0), 0u) << key;
-        EXPECT_EQ(option.itemType.empty(), option.type != "array") << key;
+        EXPECT_EQ(itemType.empty(), option.Type() != "array") << key;
     }
     EXPECT_EQ(scoped, 103u);
     EXPECT_EQ(scopedTools.size(), 56u);
@@ -53,7 +54,7 @@ TEST(OptionTable, FlagsFollowTheArgumentNameExceptTheNamedRows) {
         std::string byRule = "--";
         for (char c : argument) byRule.push_back(c == '_' ? '-' : c);
         if (option.flag != byRule) ++exceptions;
-        if (option.fromFile) fileRows.insert(key + " " + option.flag);
+        if (option.FromFile()) fileRows.insert(key + " " + option.flag);
     }
     EXPECT_EQ(exceptions, 38u);
     EXPECT_EQ(fileRows, (std::set<std::string>{"add_mask_area.points --points-file", "edit_mask.definition --definition-file",
@@ -80,10 +81,10 @@ TEST(OptionTable, RowsAgreeWithTheCatalog) {
             used.insert(key);
             const std::string_view type = property.Get("type").StringView();
             if (type.empty()) continue;  // a schema without a type takes anything
-            if (option->fromFile && option->type == "string") continue;
-            EXPECT_EQ(option->type, type) << scoped;
-            if (option->type == "array" && property.Get("items").Get("type").IsString()) {
-                EXPECT_EQ(option->itemType, property.Get("items").Get("type").StringView()) << scoped;
+            if (option->FromFile() && option->Type() == "string") continue;
+            EXPECT_EQ(option->Type(), type) << scoped;
+            if (option->Type() == "array" && property.Get("items").Get("type").IsString()) {
+                EXPECT_EQ(option->ItemType(), property.Get("items").Get("type").StringView()) << scoped;
             }
         }
     }
@@ -123,12 +124,13 @@ TEST(OptionTable, FindCliOptionPrefersTheToolsOwnRow) {
         {"ui_tree", "--Clip", false, "", "", ""},
     };
     for (const Case& c : cases) {
-        CliOptionMatch match{"untouched", "", ""};
+        CliOptionMatch match{"untouched"};
         EXPECT_EQ(FindCliOption(c.tool, c.flag, &match), c.found) << c.tool << " " << c.flag;
         if (c.found) {
             EXPECT_EQ(match.name, c.name) << c.flag;
-            EXPECT_EQ(match.type, c.type) << c.flag;
-            EXPECT_EQ(match.itemType, c.itemType) << c.flag;
+            ASSERT_NE(match.option, nullptr) << c.flag;
+            EXPECT_EQ(match.option->Type(), c.type) << c.flag;
+            EXPECT_EQ(match.option->ItemType(), c.itemType) << c.flag;
         } else {
             EXPECT_EQ(match.name, "untouched");
         }
@@ -142,8 +144,8 @@ TEST(OptionTable, FindCliOptionPrefersTheToolsOwnRow) {
 TEST(OptionTable, OptionForLooksUpByKey) {
     EXPECT_EQ(OptionFor("add_lottie", "lottie_json")->flag, "--lottie-json");
     EXPECT_EQ(OptionFor("set_track_height", "height")->flag, "--track-height");
-    EXPECT_EQ(OptionFor("set_track_height", "height")->type, "number");
-    EXPECT_EQ(OptionFor("capture_set_destination", "height")->type, "integer");
+    EXPECT_EQ(OptionFor("set_track_height", "height")->Type(), "number");
+    EXPECT_EQ(OptionFor("capture_set_destination", "height")->Type(), "integer");
     EXPECT_EQ(OptionFor("ui_tree", "no_such_argument"), nullptr);
 }
 

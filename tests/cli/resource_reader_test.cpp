@@ -7,7 +7,7 @@
 
 #include "catalog/agent_guide.h"
 #include "catalog/resource_catalog.h"
-#include "cli/guide_commands.h"
+#include "cli/help_book_json.h"
 #include "cli/resource_reader.h"
 
 namespace wn::cli {

@@ -1,4 +1,4 @@
-#include "cli/cli_context.h"
+#include "cli/run_cli.h"
 #include "platform/app_identity.h"
 
 #include <gtest/gtest.h>

@@ -103,7 +103,9 @@ TEST(PrintToolResult, SavesImagesAndListsThem) {
     const std::filesystem::path folder =
         std::filesystem::temp_directory_path() / ("zorv-cli-images-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
     std::filesystem::remove_all(folder);
-    ToolCallResult result = ToolCallResult::Success(Json::MakeObject());
+    Json created;
+    ASSERT_TRUE(Json::Parse(R"({"clip_ids":[7,8]})", &created));
+    ToolCallResult result = ToolCallResult::Success(created);
     result.images.push_back({"image/png", {1, 2, 3}});
     result.images.push_back({"image/jpeg", {4}});
     std::ostringstream out;
@@ -116,7 +118,9 @@ TEST(PrintToolResult, SavesImagesAndListsThem) {
     EXPECT_EQ(std::filesystem::path(saved.At(1).AsString()).filename(), "frame_image-2.jpg");
     EXPECT_EQ(std::filesystem::file_size(folder / "sub" / "frame_image-1.png"), 3u);
 
-    // A file where the folder should be: the call's result is dropped.
+    EXPECT_EQ(line.Get("result").Get("clip_ids"), created.Get("clip_ids"));
+
+    // A file where the folder should be: the failure is reported, and the call's result still goes out with it.
     std::ofstream(folder / "blocked") << "x";
     std::ostringstream failed;
     EXPECT_EQ(PrintToolResult("frame_image", result, folder / "blocked", failed), 3);
@@ -124,6 +128,7 @@ TEST(PrintToolResult, SavesImagesAndListsThem) {
     ASSERT_TRUE(Json::Parse(failed.str(), &failure)) << failed.str();
     EXPECT_EQ(failure.Get("error").Get("code").AsString(), "image_save_failed");
     EXPECT_FALSE(failure.Get("ok").AsBool(true));
+    EXPECT_EQ(failure.Get("result"), created) << failed.str();
     std::filesystem::remove_all(folder);
 }
 

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "cli/cli_context.h"
+
+namespace wn::cli {
+
+// "zorv mcp": serves MCP on the streams until the input ends; returns the exit code.
+int RunMcpCommand(CliStreams streams);
+
+}  // namespace wn::cli
