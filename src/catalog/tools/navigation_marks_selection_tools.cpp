@@ -23,7 +23,7 @@ Json SetEditorToolSchema() {
         {"tool"});
 }
 
-// Repeated target names are left to the editor: the list replaces the enabled set as a whole.
+// The snap targets are not unique items: a target named twice is not refused.
 Json ConfigureTimelineSchema() {
     return ObjectSchema(Properties({
         {"snapping", BooleanSchema("Turn timeline snapping on or off.")},

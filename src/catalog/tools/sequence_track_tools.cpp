@@ -20,7 +20,7 @@ Json FrameSizeProperty(const char* text) {
 Json ChannelCountProperty(const char* text) {
     return IntegerSchema({.minimum = 1, .maximum = 8, .text = text});
 }
-// A plain range with no list of rates: the editor refuses a rate between two broadcast rates with its reason.
+// A plain range, not a list of rates: which rates a sequence may run at is the editor's to say.
 Json FrameRateProperty(const char* text) {
     return NumberSchema({.minimum = 1.0, .maximum = 240.0, .text = text});
 }
