@@ -1,10 +1,10 @@
 #include "catalog/tools/navigation_marks_selection_tools.h"
 
+#include <string>
 #include <utility>
-#include <vector>
 
 #include "catalog/schema_builders.h"
-#include "catalog/tools/interim_schema.h"
+#include "catalog/shared_properties.h"
 
 namespace wn::catalog {
 
@@ -13,84 +13,117 @@ using platform::Json;
 namespace {
 
 Json SetEditorToolSchema() {
-    return InterimSchema(
-        {
-            {"tool", Interim::String},
-        },
+    return ObjectSchema(
+        Properties({
+            {"tool", StringEnumSchema({"selection", "select_forward", "select_backward", "ripple", "roll",
+                                       "time_stretch", "split", "slip", "slide", "pen", "hand", "zoom", "type"},
+                                      "Timeline tool to make active. The names match the Toolbar and "
+                                      "transport_state.")},
+        }),
         {"tool"});
 }
 
+// The snap targets are not unique items: a target named twice is not refused.
 Json ConfigureTimelineSchema() {
-    return InterimSchema({
-        {"snapping", Interim::Boolean},
-        {"snap_targets", Interim::StringList},
-        {"waveform", Interim::String},
-        {"waveform_follows_volume", Interim::Boolean},
-        {"transcript_timing_lines", Interim::Boolean},
-    });
+    return ObjectSchema(Properties({
+        {"snapping", BooleanSchema("Turn timeline snapping on or off.")},
+        {"snap_targets",
+         ArraySchema(StringEnumSchema({"clip_edges", "playhead", "markers", "work_area", "sequence_start"}),
+                     {.minItems = 0,
+                      .maxItems = 5,
+                      .text = "Replace the enabled snap target classes. An empty array keeps snapping enabled but "
+                              "gives it no ordinary targets. Visible analyzed beats remain a contextual target."})},
+        {"waveform", StringEnumSchema({"classic", "band"},
+                                      "Classic draws amplitude. Band separates low, mid, and "
+                                      "high frequency energy.")},
+        {"waveform_follows_volume",
+         BooleanSchema("Draw waveforms with clip volume and fades applied. False shows source amplitude. This "
+                       "preference and waveform style are saved on this machine; they do not change project audio.")},
+        {"transcript_timing_lines", BooleanSchema("Show editable caption boundary lines on transcript clips.")},
+    }));
 }
 
 Json SequenceTargetSchema() {
-    return InterimSchema(
-        {
-            {"sequence_id", Interim::Integer},
-        },
-        {"sequence_id"});
+    return ObjectSchema(Properties({{"sequence_id", SequenceIdProperty()}}), {"sequence_id"});
 }
 
 Json SetPlayheadSchema() {
-    return InterimSchema(
-        {
-            {"sequence_id", Interim::Integer},
-            {"at_seconds", Interim::Number},
-            {"at_ticks", Interim::Integer},
-        },
-        {"sequence_id"});
+    constexpr const char* kActAt = "The timeline instant to act at.";
+    return ObjectSchema(Properties({
+                            {"sequence_id", SequenceIdProperty()},
+                            {"at_seconds", SecondsProperty(kActAt)},
+                            {"at_ticks", TicksProperty(kActAt)},
+                        }),
+                        {"sequence_id"});
 }
 
-// The source form adds media_id and needs only the operation.
+// The Source viewer's marks are in the source's own time and may name the media they guard; the sequence
+// marks are on the timeline and need the sequence.
 Json MarksSchema(bool source) {
-    std::vector<InterimProperty> properties = {
-        {"sequence_id", Interim::Integer}, {"operation", Interim::String},   {"at_ticks", Interim::Integer},
-        {"at_seconds", Interim::Number},   {"in_ticks", Interim::Integer},   {"in_seconds", Interim::Number},
-        {"out_ticks", Interim::Integer},   {"out_seconds", Interim::Number},
-    };
-    if (!source) return InterimSchema(std::move(properties), {"sequence_id", "operation"});
-    properties.insert(properties.begin(), {"media_id", Interim::Integer});
-    return InterimSchema(std::move(properties), {"operation"});
+    const std::string at = source ? "The instant to mark, in the source's own time, measured from the start of the "
+                                    "media or of the sequence in the Source viewer."
+                                  : "The timeline instant to mark.";
+    const std::string atSeconds = source ? "The instant to mark, in the source's own time." : at;
+    const std::string in = source ? "Where the marked range starts, in the source's own time."
+                                  : "Where the marked range starts on the timeline.";
+    const std::string out = source ? "Where the marked range ends, in the source's own time. The range is half open."
+                                   : "Where the marked range ends on the timeline. The range is half open.";
+    Json properties = Properties({
+        {"sequence_id", SequenceIdProperty()},
+        {"operation", StringEnumSchema({"set_in", "set_out", "set_range", "clear_in", "clear_out", "clear_both"},
+                                       "Set one mark, replace the complete range atomically, or clear one or both "
+                                       "marks.")},
+        {"at_ticks", TicksProperty(at)},
+        {"at_seconds", SecondsProperty(atSeconds)},
+        {"in_ticks", TicksProperty(in)},
+        {"in_seconds", SecondsProperty(in)},
+        {"out_ticks", TicksProperty(out)},
+        {"out_seconds", SecondsProperty(out)},
+    });
+    if (!source) return ObjectSchema(std::move(properties), {"sequence_id", "operation"});
+    properties.Set("media_id", MediaIdProperty());
+    return ObjectSchema(std::move(properties), {"operation"});
 }
 
 Json SetWorkAreaSchema() {
-    return InterimSchema(
-        {
-            {"sequence_id", Interim::Integer},
-            {"operation", Interim::String},
-            {"in_ticks", Interim::Integer},
-            {"in_seconds", Interim::Number},
-            {"out_ticks", Interim::Integer},
-            {"out_seconds", Interim::Number},
-        },
-        {"sequence_id"});
+    constexpr const char* kStarts = "Where the range starts.";
+    constexpr const char* kEnds = "Where the range ends. The range is half open, so this instant is not included.";
+    return ObjectSchema(Properties({
+                            {"sequence_id", SequenceIdProperty()},
+                            {"operation", StringEnumSchema({"set", "clear"},
+                                                           "Set a nonempty work range, or clear it. Defaults to set.")},
+                            {"in_ticks", TicksProperty(kStarts)},
+                            {"in_seconds", SecondsProperty(kStarts)},
+                            {"out_ticks", TicksProperty(kEnds)},
+                            {"out_seconds", SecondsProperty(kEnds)},
+                        }),
+                        {"sequence_id"});
 }
 
+// Unlike the editing tools' clip list, an empty one is meaningful here: it clears the selection.
 Json SelectClipsSchema() {
-    return InterimSchema(
-        {
-            {"sequence_id", Interim::Integer},
-            {"clip_ids", Interim::IntegerList},
-            {"mode", Interim::String},
-            {"include_linked", Interim::Boolean},
-            {"reveal", Interim::Boolean},
-        },
+    return ObjectSchema(
+        Properties({
+            {"sequence_id", SequenceIdProperty()},
+            {"clip_ids", ArraySchema(IntegerSchema({.minimum = 1}),
+                                     {.minItems = 0,
+                                      .maxItems = 4096,
+                                      .text = "The clips to select, from sequence_state. An empty array clears the "
+                                              "selection."})},
+            {"mode", StringEnumSchema({"replace", "add", "remove"},
+                                      "replace makes these clips the whole selection. add and remove change it, "
+                                      "matching Shift-click and Ctrl-click in the timeline.")},
+            {"include_linked", BooleanSchema("Bring linked and grouped partners along, which is what clicking a clip "
+                                             "does. Defaults to true.")},
+            {"reveal", BooleanSchema("Scroll the timeline to the first named clip that stays in the selection, which "
+                                     "is what Show in Timeline does. Defaults to true when the resulting selection is "
+                                     "not empty.")},
+        }),
         {"sequence_id", "clip_ids"});
 }
 
 Json MediaTargetSchema() {
-    return InterimSchema(
-        {
-            {"media_id", Interim::Integer},
-        },
-        {"media_id"});
+    return ObjectSchema(Properties({{"media_id", MediaIdProperty()}}), {"media_id"});
 }
 
 constexpr ToolEntry kTools[] = {

@@ -1,7 +1,9 @@
 #include "catalog/tools/orientation_picture_history_tools.h"
 
+#include <utility>
+
 #include "catalog/schema_builders.h"
-#include "catalog/tools/interim_schema.h"
+#include "catalog/shared_properties.h"
 
 namespace wn::catalog {
 
@@ -9,83 +11,107 @@ using platform::Json;
 
 namespace {
 
+// Size, format and quality of a returned picture; only the default format differs between callers.
+void ImageOutputProperties(Json& properties, bool pngDefault) {
+    properties.Set(
+        "max_width",
+        IntegerSchema({.minimum = 64, .maximum = 3840, .text = "Maximum returned image width. Defaults to 1280."}));
+    properties.Set("format",
+                   StringEnumSchema({"jpeg", "png"}, pngDefault ? "PNG is the default." : "JPEG is the default."));
+    properties.Set("quality", IntegerSchema({.minimum = 1, .maximum = 100, .text = "JPEG quality. Defaults to 85."}));
+}
+
+// Both posters come back at the same bounded width.
+Json PosterWidthProperty() {
+    return IntegerSchema({.minimum = 64, .maximum = 3840, .text = "Maximum poster width. Defaults to 1280."});
+}
+
 Json ListMediaSchema() {
-    return InterimSchema({
-        {"audio_only", Interim::Boolean},
-        {"media_id", Interim::Integer},
-        {"include_beats", Interim::Boolean},
-    });
+    return ObjectSchema(Properties({
+        {"audio_only", BooleanSchema("List only items with an audio stream, which is how the music and the voice "
+                                     "tracks are found without walking every import.")},
+        {"media_id", IntegerSchema({.minimum = 1, .text = "Return only this stable media id."})},
+        {"include_beats", BooleanSchema("Include analyzed beat ticks and seconds. Defaults to false so a large "
+                                        "library response stays bounded.")},
+    }));
 }
 
 Json SequenceStateSchema() {
-    return InterimSchema({
-        {"sequence_id", Interim::Integer},
-        {"include_clips", Interim::Boolean},
-        {"clip_offset", Interim::Integer},
-        {"clip_limit", Interim::Integer},
-        {"include_markers", Interim::Boolean},
-    });
+    return ObjectSchema(Properties({
+        {"sequence_id", SequenceIdProperty()},
+        {"include_clips", BooleanSchema("Include a bounded page of clips. Defaults to false.")},
+        {"clip_offset", IntegerSchema({.minimum = 0,
+                                       .maximum = 100000000,
+                                       .text = "Zero-based offset in the sequence-wide clip order. Requires "
+                                               "include_clips. Defaults to zero."})},
+        {"clip_limit", IntegerSchema({.minimum = 1,
+                                      .maximum = 100,
+                                      .text = "Maximum clips returned in one response. Requires include_clips. "
+                                              "Defaults to 100."})},
+        {"include_markers", BooleanSchema("Include marker details. Defaults to true.")},
+    }));
 }
 
 Json DescribeFrameSchema() {
-    return InterimSchema({
-        {"sequence_id", Interim::Integer},
-        {"at_ticks", Interim::Integer},
-        {"at_seconds", Interim::Number},
-    });
+    constexpr const char* kWhen = "Which timeline instant to describe. Without it, the sequence's playhead is used.";
+    return ObjectSchema(Properties({
+        {"sequence_id", SequenceIdProperty()},
+        {"at_ticks", TicksProperty(kWhen)},
+        {"at_seconds", SecondsProperty(kWhen)},
+    }));
 }
 
 Json FrameImageSchema() {
-    return InterimSchema({
-        {"sequence_id", Interim::Integer},
-        {"at_ticks", Interim::Integer},
-        {"at_seconds", Interim::Number},
-        {"use_original_media", Interim::Boolean},
-        {"include_layout", Interim::Boolean},
-        {"format", Interim::String},
-        {"max_width", Interim::Integer},
-        {"quality", Interim::Integer},
+    Json properties = Properties({
+        {"sequence_id", SequenceIdProperty()},
+        {"at_ticks", TicksProperty("The sequence instant to render. Defaults to the playhead.")},
+        {"at_seconds", SecondsProperty("The same instant in seconds. at_ticks takes precedence.")},
+        {"use_original_media", BooleanSchema("Use original media rather than optimized media. Defaults to true.")},
+        {"include_layout", BooleanSchema("Attach describe_frame layout data for the same instant.")},
     });
+    ImageOutputProperties(properties, false);
+    return ObjectSchema(std::move(properties));
 }
 
 Json UiSnapshotSchema() {
-    return InterimSchema({
-        {"window", Interim::String},
-        {"panel_id", Interim::String},
-        {"format", Interim::String},
-        {"max_width", Interim::Integer},
-        {"quality", Interim::Integer},
+    Json properties = Properties({
+        {"window", StringEnumSchema({"shell", "preview", "teleprompter"},
+                                    "Which Zorvane window to capture. shell is the default.")},
+        {"panel_id", StringSchema("Optional shell panel id to crop to.")},
     });
+    ImageOutputProperties(properties, true);
+    return ObjectSchema(std::move(properties));
 }
 
 Json ClipFilmstripImageSchema() {
-    return InterimSchema(
-        {
-            {"sequence_id", Interim::Integer},
-            {"clip_id", Interim::Integer},
-            {"tile_count", Interim::Integer},
-            {"max_width", Interim::Integer},
-        },
+    return ObjectSchema(
+        Properties({
+            {"sequence_id", SequenceIdProperty()},
+            {"clip_id", ClipIdProperty()},
+            {"tile_count",
+             IntegerSchema({.minimum = 2, .maximum = 16, .text = "Number of evenly spaced tiles. Defaults to 8."})},
+            {"max_width",
+             IntegerSchema({.minimum = 128, .maximum = 3840, .text = "Maximum strip width. Defaults to 1280."})},
+        }),
         {"sequence_id", "clip_id"});
 }
 
 Json MediaPosterImageSchema() {
-    return InterimSchema(
-        {
-            {"media_id", Interim::Integer},
-            {"max_width", Interim::Integer},
-        },
-        {"media_id"});
+    return ObjectSchema(Properties({
+                            {"media_id", MediaIdProperty()},
+                            {"max_width", PosterWidthProperty()},
+                        }),
+                        {"media_id"});
 }
 
 Json CatalogPosterImageSchema() {
-    return InterimSchema(
-        {
-            {"tier", Interim::String},
-            {"slug", Interim::String},
-            {"max_width", Interim::Integer},
-        },
-        {"tier", "slug"});
+    return ObjectSchema(Properties({
+                            {"tier", StringEnumSchema({"titles", "packages", "backdrops", "particles", "title_motion"},
+                                                      "The Graphics catalog tier.")},
+                            {"slug", StringSchema("The item slug from smart_clips.")},
+                            {"max_width", PosterWidthProperty()},
+                        }),
+                        {"tier", "slug"});
 }
 
 constexpr ToolEntry kTools[] = {

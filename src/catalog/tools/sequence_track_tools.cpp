@@ -1,7 +1,11 @@
 #include "catalog/tools/sequence_track_tools.h"
 
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "catalog/schema_builders.h"
-#include "catalog/tools/interim_schema.h"
+#include "catalog/shared_properties.h"
 
 namespace wn::catalog {
 
@@ -9,133 +13,219 @@ using platform::Json;
 
 namespace {
 
+// The frame size and mix width both sequence tools take, each with its own text.
+Json FrameSizeProperty(const char* text) {
+    return IntegerSchema({.minimum = 16, .maximum = 16384, .text = text});
+}
+Json ChannelCountProperty(const char* text) {
+    return IntegerSchema({.minimum = 1, .maximum = 8, .text = text});
+}
+// A plain range, not a list of rates: which rates a sequence may run at is the editor's to say.
+Json FrameRateProperty(const char* text) {
+    return NumberSchema({.minimum = 1.0, .maximum = 240.0, .text = text});
+}
+
 Json CreateNestedSequenceSchema() {
-    return InterimSchema(
-        {
-            {"sequence_id", Interim::Integer},
-            {"clip_ids", Interim::IntegerList},
-            {"name", Interim::String},
-        },
+    return ObjectSchema(
+        Properties({
+            {"sequence_id", SequenceIdProperty()},
+            {"clip_ids", ClipIdsProperty()},
+            {"name", StringSchema("What the new sequence is called in the Project panel. Omitted takes the next "
+                                  "free \"Nest NN\".")},
+        }),
         {"sequence_id", "clip_ids"});
 }
 
 Json DeleteSequenceSchema() {
-    return InterimSchema(
-        {
-            {"sequence_id", Interim::Integer},
-            {"remove_nested_clips", Interim::Boolean},
-        },
+    return ObjectSchema(
+        Properties({
+            {"sequence_id", SequenceIdProperty()},
+            {"remove_nested_clips",
+             BooleanSchema("Answer the question the refusal asks. False, the default, refuses when another sequence "
+                           "nests this one and names the hosts and how many clips each would lose. True deletes it "
+                           "and takes those clips out with it, as one undo step.")},
+        }),
         {"sequence_id"});
 }
 
 Json SyncNestedClipsSchema() {
-    return InterimSchema({
-        {"sequence_id", Interim::Integer},
-        {"clip_ids", Interim::IntegerList},
-    });
+    return ObjectSchema(Properties({
+        {"sequence_id", SequenceIdProperty()},
+        {"clip_ids", ArraySchema(IntegerSchema({.minimum = 1}),
+                                 {.minItems = 1,
+                                  .maxItems = 4096,
+                                  .text = "The nested-sequence clips to bring up to date, from sequence_state. "
+                                          "Without it, every nested clip in the sequence is synchronized."})},
+    }));
 }
 
 Json CreateSequenceSchema() {
-    return InterimSchema({
-        {"name", Interim::String},
-        {"width", Interim::Integer},
-        {"height", Interim::Integer},
-        {"frame_rate", Interim::Number},
-        {"sample_rate", Interim::Integer},
-        {"channel_count", Interim::Integer},
-        {"bin_id", Interim::Integer},
-        {"media_id", Interim::Integer},
-    });
+    return ObjectSchema(Properties({
+        {"name", StringSchema("Name for the new sequence. A name already in use is refused. Without one, the next "
+                              "free \"Sequence NN\".")},
+        {"width", FrameSizeProperty("Frame width in pixels. Defaults to 1920.")},
+        {"height", FrameSizeProperty("Frame height in pixels. Defaults to 1080.")},
+        {"frame_rate", FrameRateProperty("Frames per second. One of the broadcast rates: 23.976, 24, 25, 29.97, 30, "
+                                         "50, 59.94, or 60. A value between two of them is refused rather than "
+                                         "rounded, because a sequence at the wrong rate is not visibly wrong until "
+                                         "export.")},
+        {"sample_rate",
+         IntegerSchema({.minimum = 8000, .maximum = 192000, .text = "Audio sample rate in hertz. Defaults to 48000."})},
+        {"channel_count", ChannelCountProperty("Channels in the sequence mix. Use 1 for mono, 2 for stereo, or 6 for "
+                                               "5.1. Defaults to the active sequence's layout.")},
+        {"bin_id", IntegerSchema({.minimum = 1,
+                                  .text = "Folder the sequence is filed in, from project_state. The project root "
+                                          "without one, which is what File > New Sequence means; the Project panel's "
+                                          "own New Sequence means the folder the gesture named."})},
+        {"media_id", IntegerSchema({.minimum = 1,
+                                    .text = "Picture media from list_media. When set, the sequence matches that clip, "
+                                            "the clip is placed at zero, and the sequence opens. Width, height, frame "
+                                            "rate, and sample rate are taken from the clip unless also named. This is "
+                                            "the Project panel New Sequence on a video clip."})},
+    }));
 }
 
 // One track needs its kind; a video and audio pair does not.
 Json AddTrackSchema(bool oneTrack) {
-    if (!oneTrack) return InterimSchema({{"sequence_id", Interim::Integer}}, {"sequence_id"});
-    return InterimSchema({{"sequence_id", Interim::Integer}, {"kind", Interim::String}}, {"sequence_id", "kind"});
+    Json properties = Properties({{"sequence_id", SequenceIdProperty()}});
+    std::vector<std::string> required = {"sequence_id"};
+    if (oneTrack) {
+        properties.Set("kind", StringEnumSchema({"video", "audio", "transcript"},
+                                                "The row domain. Video rows are the picture rows, and titles live on "
+                                                "them; audio is a sound row; transcript is an editorial document "
+                                                "row."));
+        required.push_back("kind");
+    }
+    return ObjectSchema(std::move(properties), std::move(required));
 }
 
 Json TrackTargetSchema() {
-    return InterimSchema(
-        {
-            {"sequence_id", Interim::Integer},
-            {"track_id", Interim::Integer},
-        },
-        {"sequence_id", "track_id"});
+    return ObjectSchema(Properties({
+                            {"sequence_id", SequenceIdProperty()},
+                            {"track_id", TrackIdProperty()},
+                        }),
+                        {"sequence_id", "track_id"});
 }
 
 Json SetTrackFlagSchema() {
-    return InterimSchema(
-        {
-            {"sequence_id", Interim::Integer},
-            {"track_id", Interim::Integer},
-            {"flag", Interim::String},
-            {"state", Interim::Boolean},
-            {"all_of_kind", Interim::Boolean},
-        },
+    return ObjectSchema(
+        Properties({
+            {"sequence_id", SequenceIdProperty()},
+            {"track_id", TrackIdProperty()},
+            {"flag", StringEnumSchema({"enabled", "locked", "sync_locked", "muted", "soloed", "targeted"},
+                                      "The track state to change. targeted controls whether timeline edits are "
+                                      "aimed at this row.")},
+            {"state", BooleanSchema("The state the flag should have.")},
+            {"all_of_kind",
+             BooleanSchema("For sync_locked only, change every picture row or every audio row as one undoable edit.")},
+        }),
         {"sequence_id", "track_id", "flag", "state"});
 }
 
 Json SetSequenceSettingsSchema() {
-    return InterimSchema(
-        {
-            {"sequence_id", Interim::Integer},
-            {"name", Interim::String},
-            {"width", Interim::Integer},
-            {"height", Interim::Integer},
-            {"frame_rate", Interim::Number},
-            {"frame_rate_numerator", Interim::Integer},
-            {"frame_rate_denominator", Interim::Integer},
-            {"pixel_aspect_numerator", Interim::Integer},
-            {"pixel_aspect_denominator", Interim::Integer},
-            {"sample_rate", Interim::Integer},
-            {"channel_count", Interim::Integer},
-            {"blend_space", Interim::String},
-            {"preview_divisor", Interim::Integer},
-            {"paused_divisor", Interim::Integer},
-        },
+    return ObjectSchema(
+        Properties({
+            {"sequence_id", SequenceIdProperty()},
+            {"name", StringSchema("New name for the sequence.")},
+            {"width", FrameSizeProperty("Frame width in pixels.")},
+            {"height", FrameSizeProperty("Frame height in pixels.")},
+            {"frame_rate",
+             FrameRateProperty("Convenient frames-per-second spelling for one of the broadcast rates: 23.976, 24, 25, "
+                               "29.97, 30, 50, 59.94, or 60. For any other exact rate, provide frame_rate_numerator "
+                               "and frame_rate_denominator instead.")},
+            {"frame_rate_numerator",
+             IntegerSchema({.minimum = 1,
+                            .maximum = 1000000000,
+                            .text = "Exact frame-rate numerator. Provide it together with frame_rate_denominator and "
+                                    "omit frame_rate."})},
+            {"frame_rate_denominator",
+             IntegerSchema({.minimum = 1,
+                            .maximum = 1000000000,
+                            .text = "Exact frame-rate denominator. Provide it together with frame_rate_numerator and "
+                                    "omit frame_rate."})},
+            {"pixel_aspect_numerator",
+             IntegerSchema({.minimum = 1,
+                            .maximum = 1000000,
+                            .text = "Pixel aspect numerator. Provide it together with pixel_aspect_denominator."})},
+            {"pixel_aspect_denominator",
+             IntegerSchema({.minimum = 1,
+                            .maximum = 1000000,
+                            .text = "Pixel aspect denominator. Provide it together with pixel_aspect_numerator."})},
+            {"sample_rate", IntegerSchema({.minimum = 8000, .maximum = 384000, .text = "Audio sample rate in hertz."})},
+            {"channel_count", ChannelCountProperty("How many audio channels the sequence mixes to. 2 is stereo.")},
+            {"blend_space", StringEnumSchema({"linear", "gamma"},
+                                             "Where blend-mode math runs. Linear is physically correct; gamma "
+                                             "matches older display-referred projects.")},
+            {"preview_divisor",
+             IntegerSchema({.minimum = 0,
+                            .maximum = 16,
+                            .text = "How much smaller than the frame this sequence plays, scrubs, and renders "
+                                    "timeline previews at: 1 full, 2 half, 4, 8, or 16. Zero, the default, follows "
+                                    "the application preference. Nothing about the exported picture depends on "
+                                    "it."})},
+            {"paused_divisor",
+             IntegerSchema({.minimum = 0,
+                            .maximum = 16,
+                            .text = "The same, for the picture shown once the playhead has settled. Zero follows "
+                                    "the application preference."})},
+        }),
         {"sequence_id"});
 }
 
 Json SetTrackSceneColorsSchema() {
-    return InterimSchema(
-        {
-            {"sequence_id", Interim::Integer},
-            {"track_id", Interim::Integer},
-            {"show", Interim::Boolean},
-        },
-        {"sequence_id", "track_id", "show"});
+    return ObjectSchema(Properties({
+                            {"sequence_id", SequenceIdProperty()},
+                            {"track_id", TrackIdProperty()},
+                            {"show", BooleanSchema("True paints the scene-color strip. False paints thumbnails.")},
+                        }),
+                        {"sequence_id", "track_id", "show"});
 }
 
+// A number, not an integer: row heights are in DIPs before the display scale.
 Json SetTrackHeightSchema() {
-    return InterimSchema(
-        {
-            {"sequence_id", Interim::Integer},
-            {"track_id", Interim::Integer},
-            {"height", Interim::Number},
-        },
+    return ObjectSchema(
+        Properties({
+            {"sequence_id", SequenceIdProperty()},
+            {"track_id", TrackIdProperty()},
+            {"height", NumberSchema({.minimum = 0.0,
+                                     .maximum = 2000.0,
+                                     .text = "Row height in DIPs, before the display scale. Zero restores the theme "
+                                             "default for the track's kind."})},
+        }),
         {"sequence_id", "track_id", "height"});
 }
 
+// Past the end is clamped by the editor, so the position has no upper bound here.
 Json ReorderTrackSchema() {
-    return InterimSchema(
-        {
-            {"sequence_id", Interim::Integer},
-            {"track_id", Interim::Integer},
-            {"new_index", Interim::Integer},
-        },
+    return ObjectSchema(
+        Properties({
+            {"sequence_id", SequenceIdProperty()},
+            {"track_id", TrackIdProperty()},
+            {"new_index",
+             IntegerSchema({.minimum = 0,
+                            .text = "The position among the tracks of this track's own kind, counting from zero in "
+                                    "the order sequence_state lists them. Past the end is clamped to the last "
+                                    "position."})},
+        }),
         {"sequence_id", "track_id", "new_index"});
 }
 
 Json NestSequenceSchema() {
-    return InterimSchema(
-        {
-            {"sequence_id", Interim::Integer},
-            {"nested_sequence_id", Interim::Integer},
-            {"track_id", Interim::Integer},
-            {"at_ticks", Interim::Integer},
-            {"at_seconds", Interim::Number},
-            {"mode", Interim::String},
-        },
+    constexpr const char* kActAt = "The timeline instant to act at.";
+    return ObjectSchema(
+        Properties({
+            {"sequence_id", SequenceIdProperty()},
+            {"nested_sequence_id",
+             IntegerSchema({.minimum = 1,
+                            .text = "The sequence to place as one clip, from project_state. It cannot be the "
+                                    "sequence it is placed into."})},
+            {"track_id", TrackIdProperty()},
+            {"at_ticks", TicksProperty(kActAt)},
+            {"at_seconds", SecondsProperty(kActAt)},
+            {"mode", StringEnumSchema({"overwrite", "insert"},
+                                      "overwrite lays the nest over what is already there. "
+                                      "insert opens a gap for it first.")},
+        }),
         {"sequence_id", "nested_sequence_id"});
 }
 

@@ -2,10 +2,9 @@
 
 #include <string>
 #include <utility>
-#include <vector>
 
 #include "catalog/schema_builders.h"
-#include "catalog/tools/interim_schema.h"
+#include "catalog/shared_properties.h"
 
 namespace wn::catalog {
 
@@ -13,219 +12,296 @@ using platform::Json;
 
 namespace {
 
+// Texts that several tools of this group give the same property.
+constexpr const char* kActAt = "The timeline instant to act at.";
+constexpr const char* kEditMovesTo = "The timeline instant the edit moves to.";
+
 Json AddEditSchema() {
-    return InterimSchema(
-        {
-            {"sequence_id", Interim::Integer},
-            {"at_seconds", Interim::Number},
-            {"at_ticks", Interim::Integer},
-            {"track_id", Interim::Integer},
-            {"all_tracks", Interim::Boolean},
-            {"clip_ids", Interim::IntegerList},
-            {"follow_links", Interim::Boolean},
-        },
+    return ObjectSchema(
+        Properties({
+            {"sequence_id", SequenceIdProperty()},
+            {"at_seconds", SecondsProperty(kActAt)},
+            {"at_ticks", TicksProperty(kActAt)},
+            {"track_id", TrackIdProperty()},
+            {"all_tracks", BooleanSchema("Cut every unlocked track at the edit time.")},
+            {"clip_ids",
+             ClipIdsProperty("Cut only these clips at the edit time. Do not combine with track_id or all_tracks.")},
+            {"follow_links", BooleanSchema("Cut linked audio and video together. Defaults to true.")},
+        }),
         {"sequence_id"});
 }
 
 // cut adds ripple; both require only sequence_id.
 Json ClipboardRangeSchema(bool cut) {
-    std::vector<InterimProperty> properties = {
-        {"sequence_id", Interim::Integer}, {"clip_ids", Interim::IntegerList}, {"include_linked", Interim::Boolean},
-        {"in_ticks", Interim::Integer},    {"in_seconds", Interim::Number},    {"out_ticks", Interim::Integer},
-        {"out_seconds", Interim::Number},  {"use_marks", Interim::Boolean},    {"track_ids", Interim::IntegerList},
-    };
-    if (cut) properties.push_back({"ripple", Interim::Boolean});
-    return InterimSchema(std::move(properties), {"sequence_id"});
+    Json properties = Properties({
+        {"sequence_id", SequenceIdProperty()},
+        {"clip_ids", ClipIdsProperty("The clips to act on, from sequence_state or from the result of the tool that "
+                                     "created them. Give these or a range, not both.")},
+        {"include_linked", BooleanSchema("Include linked and grouped partners of clip_ids. Defaults to true.")},
+        {"in_ticks",
+         TicksProperty("Where a range starts. Clips that straddle an edge give up only the part inside it.")},
+        {"in_seconds", SecondsProperty("Where a range starts.")},
+        {"out_ticks", TicksProperty("Where a range ends. The range is half open, so this instant is not included.")},
+        {"out_seconds", SecondsProperty("Where a range ends.")},
+        {"use_marks",
+         BooleanSchema("Take the range from the sequence In and Out marks, as the editor's Cut and Copy keys do.")},
+        {"track_ids", RangeTrackIdsProperty()},
+    });
+    if (cut) {
+        properties.Set("ripple", BooleanSchema("Close the gap the cut leaves by moving later material earlier, "
+                                               "which is Ripple Cut. Defaults to false, which leaves the gap."));
+    }
+    return ObjectSchema(std::move(properties), {"sequence_id"});
 }
 
 Json PasteClipsSchema() {
-    return InterimSchema(
-        {
-            {"sequence_id", Interim::Integer},
-            {"at_seconds", Interim::Number},
-            {"at_ticks", Interim::Integer},
-            {"mode", Interim::String},
-        },
-        {"sequence_id"});
+    return ObjectSchema(Properties({
+                            {"sequence_id", SequenceIdProperty()},
+                            {"at_seconds", SecondsProperty(kActAt)},
+                            {"at_ticks", TicksProperty(kActAt)},
+                            {"mode", StringEnumSchema({"overwrite", "insert"},
+                                                      "overwrite replaces occupied material. insert opens "
+                                                      "a gap first. Defaults to overwrite.")},
+                        }),
+                        {"sequence_id"});
 }
 
 Json PasteMediaSchema() {
-    return InterimSchema({
-        {"destination", Interim::String},
-        {"action", Interim::String},
-        {"mode", Interim::String},
-    });
+    return ObjectSchema(Properties({
+        {"destination", StringEnumSchema({"project", "sequence"},
+                                         "Import into the project or also place in the active sequence. Defaults "
+                                         "to sequence.")},
+        {"action", StringEnumSchema({"paste", "status", "cancel"},
+                                    "Start, inspect, or cancel clipboard reading. Defaults to paste.")},
+        {"mode", StringEnumSchema({"overwrite", "insert"}, "Sequence edit mode. Defaults to overwrite.")},
+    }));
 }
 
 Json MoveClipsSchema() {
-    return InterimSchema(
-        {
-            {"sequence_id", Interim::Integer},
-            {"clip_ids", Interim::IntegerList},
-            {"delta_ticks", Interim::Integer},
-            {"target_track_id", Interim::Integer},
-            {"new_track", Interim::Boolean},
-            {"mode", Interim::String},
-            {"include_linked", Interim::Boolean},
-        },
+    return ObjectSchema(
+        Properties({
+            {"sequence_id", SequenceIdProperty()},
+            {"clip_ids", ClipIdsProperty()},
+            {"delta_ticks", SignedTicksProperty("Signed timeline offset in ticks. Omitted means zero for a "
+                                                "track-only move.")},
+            {"target_track_id",
+             IntegerSchema({.minimum = 1,
+                            .text = "The track the clips move to, from sequence_state. The clips must sit on one "
+                                    "track. Without it, each clip stays on the track it is on."})},
+            {"new_track", BooleanSchema("Move the clips onto a new track of their kind, made in the same undo step. "
+                                        "The clips must sit on one track, so pass include_linked false to move one "
+                                        "half of a linked clip.")},
+            {"mode", StringEnumSchema({"refuse", "overwrite", "insert"},
+                                      "What to do when the destination is occupied. Defaults to refuse.")},
+            {"include_linked", BooleanSchema("Move linked and grouped partners too. Defaults to true.")},
+        }),
         {"sequence_id", "clip_ids"});
 }
 
 Json NudgeClipsSchema() {
-    return InterimSchema(
-        {
-            {"sequence_id", Interim::Integer},
-            {"clip_ids", Interim::IntegerList},
-            {"frames", Interim::Integer},
-            {"include_linked", Interim::Boolean},
-        },
+    return ObjectSchema(
+        Properties({
+            {"sequence_id", SequenceIdProperty()},
+            {"clip_ids", ClipIdsProperty()},
+            {"frames", IntegerSchema({.minimum = -1000000,
+                                      .maximum = 1000000,
+                                      .text = "How far to move, in whole frames of the sequence's own rate. "
+                                              "Negative moves earlier."})},
+            {"include_linked", BooleanSchema("Nudge linked and grouped partners too. Defaults to true.")},
+        }),
         {"sequence_id", "clip_ids", "frames"});
 }
 
 Json DuplicateClipsSchema() {
-    return InterimSchema(
-        {
-            {"sequence_id", Interim::Integer},
-            {"clip_ids", Interim::IntegerList},
-            {"delta_ticks", Interim::Integer},
-            {"target_track_id", Interim::Integer},
-            {"mode", Interim::String},
-            {"overwrite", Interim::Boolean},
-            {"include_linked", Interim::Boolean},
-        },
+    return ObjectSchema(
+        Properties({
+            {"sequence_id", SequenceIdProperty()},
+            {"clip_ids", ClipIdsProperty()},
+            {"delta_ticks", SignedTicksProperty("Signed offset for the copies. Without one, they land immediately "
+                                                "after the selected span.")},
+            {"target_track_id",
+             IntegerSchema({.minimum = 1,
+                            .text = "The track the copies land on, from sequence_state. Without it, each copy stays "
+                                    "on the track its original is on."})},
+            {"mode", StringEnumSchema({"refuse", "overwrite", "insert"},
+                                      "What to do when the destination is occupied. Defaults to refuse. A copy is "
+                                      "never allowed to land on the clip it was made from, whichever mode is "
+                                      "chosen.")},
+            {"overwrite", BooleanSchema("Older spelling of mode: true means overwrite. Ignored when mode is given. "
+                                        "Defaults to false.")},
+            {"include_linked", BooleanSchema("Duplicate linked and grouped partners too. Defaults to true.")},
+        }),
         {"sequence_id", "clip_ids"});
 }
 
 Json TrimClipsSchema() {
-    return InterimSchema(
-        {
-            {"sequence_id", Interim::Integer},
-            {"clip_ids", Interim::IntegerList},
-            {"edge", Interim::String},
-            {"position_seconds", Interim::Number},
-            {"position_ticks", Interim::Integer},
-            {"ripple", Interim::Boolean},
-            {"include_linked", Interim::Boolean},
-        },
+    return ObjectSchema(
+        Properties({
+            {"sequence_id", SequenceIdProperty()},
+            {"clip_ids", ClipIdsProperty()},
+            {"edge", StringEnumSchema({"head", "tail"}, "The clip edge moved to the position.")},
+            {"position_seconds", SecondsProperty(kEditMovesTo)},
+            {"position_ticks", TicksProperty(kEditMovesTo)},
+            {"ripple", BooleanSchema("Move later clips by the trim amount. Defaults to false.")},
+            {"include_linked", BooleanSchema("Trim linked and grouped partners too. Defaults to true.")},
+        }),
         {"sequence_id", "clip_ids", "edge"});
 }
 
+// The cut is named by where it sits now, so these times carry no rule about which spelling wins.
 Json RollEditSchema() {
-    return InterimSchema(
-        {
-            {"sequence_id", Interim::Integer},
-            {"cut_seconds", Interim::Number},
-            {"cut_ticks", Interim::Integer},
-            {"new_cut_seconds", Interim::Number},
-            {"new_cut_ticks", Interim::Integer},
-            {"track_id", Interim::Integer},
-        },
+    return ObjectSchema(
+        Properties({
+            {"sequence_id", SequenceIdProperty()},
+            {"cut_seconds",
+             NumberSchema({.minimum = 0.0,
+                           .text = "Which cut to roll, named by the instant it currently sits at, in seconds."})},
+            {"cut_ticks", IntegerSchema({.minimum = 0,
+                                         .text = "Which cut to roll, named by the instant it currently sits at, in "
+                                                 "ticks at 254016000000 per second."})},
+            {"new_cut_seconds", NumberSchema({.minimum = 0.0,
+                                              .text = "Where the cut moves to, in seconds. Both clips keep their "
+                                                      "timeline span; the frame the cut falls on changes."})},
+            {"new_cut_ticks",
+             IntegerSchema({.minimum = 0, .text = "Where the cut moves to, in ticks at 254016000000 per second."})},
+            {"track_id", TrackIdProperty()},
+        }),
         {"sequence_id"});
 }
 
 // A slip moves the source under the clips, a slide moves the clips themselves.
 Json SlipOrSlideClipsSchema(bool slip) {
-    return InterimSchema(
-        {
-            {"sequence_id", Interim::Integer},
-            {"clip_ids", Interim::IntegerList},
-            {slip ? "source_delta_ticks" : "delta_ticks", Interim::Integer},
-            {slip ? "source_delta_seconds" : "delta_seconds", Interim::Number},
-            {"include_linked", Interim::Boolean},
-        },
+    const std::string ticks = slip ? "source_delta_ticks" : "delta_ticks";
+    const std::string seconds = slip ? "source_delta_seconds" : "delta_seconds";
+    return ObjectSchema(
+        Properties({
+            {"sequence_id", SequenceIdProperty()},
+            {"clip_ids", ClipIdsProperty()},
+            {ticks, SignedTicksProperty(slip ? "Signed source-time offset. Positive shows later media."
+                                             : "Signed timeline offset for the slide.")},
+            {seconds, NumberSchema({.minimum = -100000.0,
+                                    .maximum = 100000.0,
+                                    .text = "The same offset in seconds. Give this or " + ticks +
+                                            "; ticks win when both are present."})},
+            {"include_linked", BooleanSchema("Edit linked and grouped partners too. Defaults to true.")},
+        }),
         {"sequence_id", "clip_ids"});
 }
 
 Json RateStretchClipSchema() {
-    return InterimSchema(
-        {
-            {"sequence_id", Interim::Integer},
-            {"clip_id", Interim::Integer},
-            {"edge", Interim::String},
-            {"position_seconds", Interim::Number},
-            {"position_ticks", Interim::Integer},
-            {"follow_links", Interim::Boolean},
-        },
+    return ObjectSchema(
+        Properties({
+            {"sequence_id", SequenceIdProperty()},
+            {"clip_id", ClipIdProperty()},
+            {"edge", StringEnumSchema({"head", "tail"}, "The edge moved to change duration and rate.")},
+            {"position_seconds", SecondsProperty(kEditMovesTo)},
+            {"position_ticks", TicksProperty(kEditMovesTo)},
+            {"follow_links", BooleanSchema("Stretch linked and grouped partners by the same distance, so picture and "
+                                           "its production sound stay one length. Defaults to true, which is what "
+                                           "dragging the edge does.")},
+        }),
         {"sequence_id", "clip_id", "edge"});
 }
 
 // The boolean flag (linked or grouped) is required after sequence_id and clip_ids.
 Json LinkOrGroupClipsSchema(std::string flagName, std::string flagDescription) {
-    Json schema = InterimSchema(
-        {
-            {"sequence_id", Interim::Integer},
-            {"clip_ids", Interim::IntegerList},
-        },
-        {"sequence_id", "clip_ids", flagName});
-    Json properties = schema.Get("properties");
-    properties.Set(flagName, BooleanSchema(std::move(flagDescription)));
-    schema.Set("properties", std::move(properties));
-    return schema;
+    return ObjectSchema(Properties({
+                            {"sequence_id", SequenceIdProperty()},
+                            {"clip_ids", ClipIdsProperty()},
+                            {flagName, BooleanSchema(std::move(flagDescription))},
+                        }),
+                        {"sequence_id", "clip_ids", flagName});
 }
 
 Json SetClipEnabledSchema() {
-    return InterimSchema(
-        {
-            {"sequence_id", Interim::Integer},
-            {"clip_ids", Interim::IntegerList},
-            {"enabled", Interim::Boolean},
-            {"include_linked", Interim::Boolean},
-        },
+    return ObjectSchema(
+        Properties({
+            {"sequence_id", SequenceIdProperty()},
+            {"clip_ids", ClipIdsProperty()},
+            {"enabled", BooleanSchema("Whether the clips play and render.")},
+            {"include_linked", BooleanSchema("Apply to linked and grouped partners too. Defaults to true.")},
+        }),
         {"sequence_id", "clip_ids", "enabled"});
 }
 
 Json RemoveClipsSchema() {
-    return InterimSchema(
-        {
-            {"sequence_id", Interim::Integer},
-            {"clip_ids", Interim::IntegerList},
-            {"mode", Interim::String},
-            {"include_linked", Interim::Boolean},
-        },
+    return ObjectSchema(
+        Properties({
+            {"sequence_id", SequenceIdProperty()},
+            {"clip_ids", ClipIdsProperty()},
+            {"mode", StringEnumSchema({"lift", "extract"},
+                                      "lift leaves a gap where the clips were. extract closes the gap by rippling "
+                                      "everything after them earlier, which moves clips the call did not name.")},
+            {"include_linked", BooleanSchema("Take a clip's linked partner with it. Defaults to true, which is what "
+                                             "deleting a clip in the timeline does.")},
+        }),
         {"sequence_id", "clip_ids"});
 }
 
 Json PlaceMediaSchema() {
-    return InterimSchema(
-        {
-            {"sequence_id", Interim::Integer},
-            {"media_id", Interim::Integer},
-            {"nested_sequence_id", Interim::Integer},
-            {"mode", Interim::String},
-            {"in_ticks", Interim::Integer},
-            {"in_seconds", Interim::Number},
-            {"out_ticks", Interim::Integer},
-            {"out_seconds", Interim::Number},
-            {"stream_index", Interim::Integer},
-            {"stream_kind", Interim::String},
-            {"place_all_streams", Interim::Boolean},
-        },
+    // The source range is measured on the media, so each edge reads the same in both spellings.
+    const std::string in =
+        "Where to start taking from the source, measured from the start of the media rather than "
+        "on the timeline. Without it, the Source viewer's In mark for this item, or its beginning, "
+        "is used.";
+    const std::string out =
+        "Where to stop taking from the source, measured from the start of the media. The range "
+        "is half open, so this instant is not included. Without it, the Source viewer's Out mark "
+        "for this item, or its end, is used.";
+    return ObjectSchema(
+        Properties({
+            {"sequence_id", SequenceIdProperty()},
+            {"media_id", MediaIdProperty()},
+            {"nested_sequence_id",
+             IntegerSchema({.minimum = 1,
+                            .text = "Place a sequence as one clip instead of a media item. Give this or media_id, "
+                                    "not both."})},
+            {"mode", StringEnumSchema(
+                         {"overwrite", "insert", "append", "fit_to_fill"},
+                         "overwrite lays the clip over whatever is already at the playhead. insert opens one equal "
+                         "gap across every unlocked track first, so nothing further along is overwritten and sync is "
+                         "kept. append ignores the playhead and lands after the last clip on the targeted tracks, "
+                         "which is what assembling a cut in order wants. fit_to_fill changes the clip's speed so the "
+                         "source range fills the sequence's marked In to Out range exactly, and needs those marks "
+                         "set.")},
+            {"in_ticks", TicksProperty(in)},
+            {"in_seconds", SecondsProperty(in)},
+            {"out_ticks", TicksProperty(out)},
+            {"out_seconds", SecondsProperty(out)},
+            {"stream_index", StreamIndexProperty()},
+            {"stream_kind",
+             StringEnumSchema({"video", "audio"}, "Which stream stream_index names. Required with stream_index.")},
+            {"place_all_streams", BooleanSchema("Place one video clip and one audio clip per audio stream, linked as "
+                                                "a group. Defaults to false.")},
+        }),
         {"sequence_id"});
 }
 
 Json RemoveRangeSchema() {
-    return InterimSchema(
-        {
-            {"sequence_id", Interim::Integer},
-            {"mode", Interim::String},
-            {"in_ticks", Interim::Integer},
-            {"in_seconds", Interim::Number},
-            {"out_ticks", Interim::Integer},
-            {"out_seconds", Interim::Number},
-            {"track_ids", Interim::IntegerList},
-        },
+    constexpr const char* kEnds = "Where the range ends. The range is half open, so this instant is not included.";
+    return ObjectSchema(
+        Properties({
+            {"sequence_id", SequenceIdProperty()},
+            {"mode", StringEnumSchema({"lift", "extract"},
+                                      "lift leaves the range empty. extract closes it by rippling everything after "
+                                      "it earlier, which moves clips the call did not name.")},
+            {"in_ticks", TicksProperty("Where the range starts.")},
+            {"in_seconds", SecondsProperty("Where the range starts.")},
+            {"out_ticks", TicksProperty(kEnds)},
+            {"out_seconds", SecondsProperty(kEnds)},
+            {"track_ids", RangeTrackIdsProperty()},
+        }),
         {"sequence_id"});
 }
 
 Json DeleteGapSchema() {
-    return InterimSchema(
-        {
-            {"sequence_id", Interim::Integer},
-            {"track_id", Interim::Integer},
-            {"at_ticks", Interim::Integer},
-            {"at_seconds", Interim::Number},
-        },
-        {"sequence_id", "track_id"});
+    return ObjectSchema(Properties({
+                            {"sequence_id", SequenceIdProperty()},
+                            {"track_id", TrackIdProperty()},
+                            {"at_ticks", TicksProperty(kActAt)},
+                            {"at_seconds", SecondsProperty(kActAt)},
+                        }),
+                        {"sequence_id", "track_id"});
 }
 
 constexpr ToolEntry kTools[] = {
