@@ -1,10 +1,12 @@
 #include "catalog/tools/graphics_tools.h"
 
+#include <initializer_list>
+#include <string>
 #include <utility>
 #include <vector>
 
 #include "catalog/schema_builders.h"
-#include "catalog/tools/interim_schema.h"
+#include "catalog/shared_properties.h"
 
 namespace wn::catalog {
 
@@ -12,200 +14,268 @@ using platform::Json;
 
 namespace {
 
+// smart_clips, describe_smart_clip and place_smart_clip name the same five tiers, each in its own words.
+Json TierSchema(std::string text) {
+    return StringEnumSchema({"titles", "packages", "backdrops", "particles", "title_motion"}, std::move(text));
+}
+
+Json PlacementModeSchema(std::string text) {
+    return StringEnumSchema({"overwrite", "insert"}, std::move(text));
+}
+
+// The generated-parameter tools address one parameter of a Backdrop or Particle clip, then add their own.
+Json GeneratedParameterSchema(std::initializer_list<std::pair<std::string, Json>> own,
+                              std::vector<std::string> ownRequired) {
+    Json properties = GeneratedParameterProperties();
+    for (const auto& [name, schema] : own) properties.Set(name, schema);
+    std::vector<std::string> required = {"sequence_id", "clip_id", "parameter"};
+    required.insert(required.end(), ownRequired.begin(), ownRequired.end());
+    return ObjectSchema(std::move(properties), std::move(required));
+}
+
 Json VisualCatalogSchema() {
-    return InterimSchema({
-        {"collections", Interim::StringList},
-        {"detail", Interim::String},
-    });
+    return ObjectSchema(Properties({
+        {"collections",
+         ArraySchema(StringEnumSchema(VisualCatalogCollections()),
+                     {.minItems = 1,
+                      .uniqueItems = true,
+                      .text = "Only these lists, each by its key in the reply. Every list when left out. counts and "
+                              "parameter_metadata_defaults are always returned."})},
+        {"detail", StringEnumSchema({"full", "summary"},
+                                    "full, the default, gives every parameter's type, range, default, unit, and "
+                                    "choices, every preset's values, every Look recipe, and every Graphic's fonts. "
+                                    "summary keeps each item's name, slug, help, availability, and commands, and "
+                                    "lists its parameters in parameter_keys by the key its configure tool takes, at "
+                                    "about a quarter of the size.")},
+    }));
 }
 
 Json SmartClipsSchema() {
-    return InterimSchema({
-        {"tier", Interim::String},
-        {"query", Interim::String},
-    });
+    return ObjectSchema(Properties({
+        {"tier", TierSchema("One kind of graphic. Omit for all of them, which is what the panel opens on.")},
+        {"query", StringSchema("The same search the panel's field runs: every word has to appear in an item's name, "
+                               "group, detail, or keywords.")},
+    }));
 }
 
 Json DescribeSmartClipSchema() {
-    return InterimSchema({
-        {"preset", Interim::String},
-        {"tier", Interim::String},
-        {"slug", Interim::String},
-        {"sequence_id", Interim::Integer},
-        {"clip_id", Interim::Integer},
-        {"at_ticks", Interim::Integer},
-        {"at_seconds", Interim::Number},
-        {"include_trace", Interim::Boolean},
-        {"include_boxes", Interim::Boolean},
-    });
+    return ObjectSchema(Properties({
+        {"preset", StringSchema("A package preset id from smart_clips or visual_catalog. Use this alone for a catalog "
+                                "item.")},
+        {"tier", TierSchema("The Graphics tier. Package explanations require packages; the other tiers are listed so "
+                            "an invalid address can give a precise correction.")},
+        {"slug", StringSchema("The item slug from smart_clips.")},
+        {"sequence_id", SequenceIdProperty()},
+        {"clip_id", ClipIdProperty("A placed Graphic clip. Give sequence_id with it.")},
+        {"at_ticks", TicksProperty("The timeline instant for a placed clip, or authored instant for a catalog item.")},
+        {"at_seconds", SecondsProperty("The same instant in seconds. at_ticks takes precedence.")},
+        {"include_trace", BooleanSchema("Include every resolved binding write. Defaults to true for a placed "
+                                        "instance.")},
+        {"include_boxes", BooleanSchema("Include resolved node rectangles at the instant. Defaults to false.")},
+    }));
 }
 
 Json PlaceSmartClipSchema() {
-    return InterimSchema(
-        {
-            {"tier", Interim::String},
-            {"slug", Interim::String},
-            {"sequence_id", Interim::Integer},
-            {"text", Interim::String},
-            {"clip_id", Interim::Integer},
-            {"at_seconds", Interim::Number},
-            {"at_ticks", Interim::Integer},
-            {"duration_seconds", Interim::Number},
-            {"track_id", Interim::Integer},
-            {"mode", Interim::String},
-        },
+    return ObjectSchema(
+        Properties({
+            {"tier", TierSchema("Which catalog the slug belongs to.")},
+            {"slug", StringSchema("The item's slug as smart_clips reports it. A titles slug also accepts the preset's "
+                                  "name, in any case, with spaces or hyphens.")},
+            {"sequence_id", IntegerSchema({.minimum = 1, .text = "Defaults to the active sequence."})},
+            {"text", StringSchema("titles only: the words the title shows. Defaults to Title, the same as Ctrl+T.")},
+            {"clip_id",
+             IntegerSchema({.minimum = 1, .text = "title_motion only: the title clip to apply the motion to."})},
+            {"at_seconds", SecondsProperty("The timeline instant to act at.")},
+            {"at_ticks", TicksProperty("The timeline instant to act at.")},
+            {"duration_seconds", SecondsOnlyProperty("How long the result is.")},
+            {"track_id", TrackIdProperty()},
+            {"mode", PlacementModeSchema("Overwrite is the default.")},
+        }),
         {"tier", "slug"});
 }
 
 Json AddBlankClipSchema() {
-    return InterimSchema(
-        {
-            {"sequence_id", Interim::Integer},
-            {"color", Interim::String},
-            {"name", Interim::String},
-            {"at_seconds", Interim::Number},
-            {"at_ticks", Interim::Integer},
-            {"duration_seconds", Interim::Number},
-            {"duration_ticks", Interim::Integer},
-            {"track_id", Interim::Integer},
-            {"mode", Interim::String},
-        },
+    return ObjectSchema(
+        Properties({
+            {"sequence_id", SequenceIdProperty()},
+            {"color", StringSchema("Hex color such as #000000 or #35D4FF80, or transparent. Opaque black when it is "
+                                   "left out.")},
+            {"name", StringSchema("Clip name. Blank when it is left out.")},
+            {"at_seconds", SecondsProperty("The timeline instant to act at.")},
+            {"at_ticks", TicksProperty("The timeline instant to act at.")},
+            {"duration_seconds", DurationSecondsProperty("How long the result is.")},
+            {"duration_ticks", DurationTicksProperty("How long the result is.")},
+            {"track_id", TrackIdProperty()},
+            {"mode", PlacementModeSchema("Overwrite is the default. Insert opens time on synchronized tracks.")},
+        }),
         {"sequence_id"});
 }
 
 Json SetBlankColorSchema() {
-    return InterimSchema(
-        {
-            {"sequence_id", Interim::Integer},
-            {"clip_ids", Interim::IntegerList},
-            {"color", Interim::String},
-        },
-        {"sequence_id", "color"});
+    return ObjectSchema(Properties({
+                            {"sequence_id", SequenceIdProperty()},
+                            {"clip_ids", ClipIdsProperty()},
+                            {"color", StringSchema("Hex color such as #000000 or #35D4FF80, or transparent.")},
+                        }),
+                        {"sequence_id", "color"});
 }
 
 // Particle and backdrop clips take the same arguments; only the wording of preset differs between them.
-Json AddGeneratedClipSchema(bool /*backdrop*/) {
-    return InterimSchema(
-        {
-            {"sequence_id", Interim::Integer},
-            {"preset", Interim::String},
-            {"at_seconds", Interim::Number},
-            {"at_ticks", Interim::Integer},
-            {"duration_seconds", Interim::Number},
-            {"track_id", Interim::Integer},
-            {"mode", Interim::String},
-        },
+Json AddGeneratedClipSchema(bool backdrop) {
+    return ObjectSchema(
+        Properties({
+            {"sequence_id", SequenceIdProperty()},
+            {"preset",
+             StringSchema(backdrop
+                              ? "Backdrop slug reported by visual_catalog, such as backdrop_aurora or "
+                                "backdrop_pixel_plasma. Eleven of the eighty-three are held out of every placement "
+                                "tool; visual_catalog reports placeable false and a hold_reason for those, and naming "
+                                "one here is refused as backdrop_not_placeable rather than treated as a spelling "
+                                "mistake. A backdrop is a clip source rather than an effect, so add_effect cannot "
+                                "place one and set_generated_parameter, not set_effect_parameter, is what edits it "
+                                "afterwards."
+                              : "Particle preset slug reported by visual_catalog, such as snow, embers, or "
+                                "bokeh_drift. All twenty-eight can be placed. A particle system is a clip source "
+                                "rather than an effect, so add_effect cannot place one and set_generated_parameter, "
+                                "not set_effect_parameter, is what edits its forty-one controls afterwards.")},
+            {"at_seconds", SecondsProperty("The timeline instant to act at.")},
+            {"at_ticks", TicksProperty("The timeline instant to act at.")},
+            {"duration_seconds", SecondsOnlyProperty("How long the result is.")},
+            {"track_id", TrackIdProperty()},
+            {"mode", PlacementModeSchema("Overwrite is the default.")},
+        }),
         {"sequence_id", "preset"});
 }
 
 Json SetGeneratedParameterSchema() {
-    return InterimSchema(
+    return GeneratedParameterSchema(
         {
-            {"sequence_id", Interim::Integer},
-            {"clip_id", Interim::Integer},
-            {"parameter", Interim::String},
-            {"value", Interim::Number},
-            {"at_seconds", Interim::Number},
-            {"at_ticks", Interim::Integer},
+            {"value", NumberSchema({.minimum = -1000000000.0,
+                                    .maximum = 1000000000.0,
+                                    .text = "The value to write, in the parameter's own unit. visual_catalog reports "
+                                            "the unit, the minimum, and the maximum for every parameter of every "
+                                            "effect, and sequence_state reports them again for the instance on the "
+                                            "clip."})},
+            {"at_seconds", SecondsProperty("The timeline instant to act at.")},
+            {"at_ticks", TicksProperty("The timeline instant to act at.")},
         },
-        {"sequence_id", "clip_id", "parameter", "value"});
+        {"value"});
 }
 
 Json ResetGeneratedParameterSchema() {
-    return InterimSchema(
-        {
-            {"sequence_id", Interim::Integer},
-            {"clip_id", Interim::Integer},
-            {"parameter", Interim::String},
-        },
-        {"sequence_id", "clip_id", "parameter"});
+    return GeneratedParameterSchema({}, {});
 }
 
 Json SetGeneratedParameterAnimationSchema() {
-    return InterimSchema(
+    return GeneratedParameterSchema(
         {
-            {"sequence_id", Interim::Integer},
-            {"clip_id", Interim::Integer},
-            {"parameter", Interim::String},
-            {"animated", Interim::Boolean},
-            {"at_seconds", Interim::Number},
-            {"at_ticks", Interim::Integer},
+            {"animated", BooleanSchema("true enables animation with a key at the time. false keeps the value there "
+                                       "and removes keys.")},
+            {"at_seconds", SecondsProperty("The timeline instant to act at.")},
+            {"at_ticks", TicksProperty("The timeline instant to act at.")},
         },
-        {"sequence_id", "clip_id", "parameter", "animated"});
+        {"animated"});
 }
 
 Json SetGeneratedParameterCurveSchema() {
-    return InterimSchema(
-        {
-            {"sequence_id", Interim::Integer},
-            {"clip_id", Interim::Integer},
-            {"parameter", Interim::String},
-            {"curve", Interim::Object},
-        },
-        {"sequence_id", "clip_id", "parameter", "curve"});
+    return GeneratedParameterSchema({{"curve", AnimationCurveProperty()}}, {"curve"});
 }
 
 Json AddGraphicSchema() {
-    return InterimSchema(
-        {
-            {"sequence_id", Interim::Integer},
-            {"preset", Interim::String},
-            {"at_seconds", Interim::Number},
-            {"at_ticks", Interim::Integer},
-            {"duration_seconds", Interim::Number},
-            {"track_id", Interim::Integer},
-            {"mode", Interim::String},
-        },
+    return ObjectSchema(
+        Properties({
+            {"sequence_id", SequenceIdProperty()},
+            {"preset", StringSchema("Graphic preset id reported by visual_catalog.")},
+            {"at_seconds", SecondsProperty("The timeline instant to act at.")},
+            {"at_ticks", TicksProperty("The timeline instant to act at.")},
+            {"duration_seconds", SecondsOnlyProperty("Optional clip duration, rounded down to a whole frame. Must "
+                                                     "cover at least one frame. Omitted uses the preset duration.")},
+            {"track_id", TrackIdProperty()},
+            {"mode", PlacementModeSchema("Overwrite is the default. Insert opens time on synchronized tracks.")},
+        }),
         {"sequence_id", "preset"});
 }
 
 Json InspectLottieSchema() {
-    return InterimSchema({
-        {"lottie_json", Interim::String},
-        {"name", Interim::String},
-        {"node_offset", Interim::Integer},
-        {"node_limit", Interim::Integer},
-        {"path", Interim::String},
-    });
+    return ObjectSchema(Properties({
+        {"lottie_json", StringSchema("The complete Bodymovin JSON composition. The CLI also accepts "
+                                     "--lottie-json-file <file>. Keep it under 4 MiB so JSON-RPC escaping stays below "
+                                     "the transport limit. Use inspect_lottie with the same body before placement.")},
+        {"name", StringSchema("Graphic name. Omitted uses the composition nm.")},
+        {"node_offset", IntegerSchema({.minimum = 0,
+                                       .text = "Zero-based first converted vector node to return. Used by "
+                                               "inspect_lottie; ignored by add_lottie."})},
+        {"node_limit", IntegerSchema({.minimum = 1,
+                                      .maximum = 256,
+                                      .text = "Maximum converted vector nodes to return, from 1 through 256. Defaults "
+                                              "to 128. Used by inspect_lottie; ignored by add_lottie."})},
+        {"path", StringSchema("Absolute path to a Bodymovin .json file or .lottie archive. Give this or lottie_json, "
+                              "not both. File inspection runs off the UI thread.")},
+    }));
 }
 
 Json AddLottieSchema() {
-    return InterimSchema(
-        {
-            {"sequence_id", Interim::Integer},
-            {"lottie_json", Interim::String},
-            {"name", Interim::String},
-            {"at_seconds", Interim::Number},
-            {"at_ticks", Interim::Integer},
-            {"track_id", Interim::Integer},
-            {"mode", Interim::String},
-        },
+    return ObjectSchema(
+        Properties({
+            {"sequence_id", SequenceIdProperty()},
+            {"lottie_json", StringSchema("The complete Bodymovin JSON composition. Keep it under 4 MiB so JSON-RPC "
+                                         "escaping stays below the transport limit. Pass the identical body to "
+                                         "inspect_lottie first so skipped features are known before this edit.")},
+            {"name", StringSchema("Clip and Graphic name. Omitted uses the composition nm.")},
+            {"at_seconds", SecondsProperty("The timeline instant to act at.")},
+            {"at_ticks", TicksProperty("The timeline instant to act at.")},
+            {"track_id", TrackIdProperty("A video track to aim at, from sequence_state; the clip overwrites whatever "
+                                         "is under it there. Omit to let Zorvane pick a free video row above the "
+                                         "picture, or add one.")},
+            {"mode", PlacementModeSchema("Used when track_id is named. Overwrite is the default. Insert opens time on "
+                                         "synchronized tracks. Without track_id the clip is inserted on a free row "
+                                         "and this is ignored.")},
+        }),
         {"sequence_id", "lottie_json"});
 }
 
-// A reset names the parameter only; a set also takes the value fields.
+// A reset names the parameter only; a set also takes the value fields, none of them required.
 Json GraphicParameterSchema(bool reset) {
-    std::vector<InterimProperty> properties = {
-        {"sequence_id", Interim::Integer},
-        {"clip_id", Interim::Integer},
-        {"parameter_id", Interim::String},
-    };
+    Json properties = Properties({
+        {"sequence_id", SequenceIdProperty()},
+        {"clip_id", ClipIdProperty()},
+        {"parameter_id", StringSchema("Exposed parameter id reported by visual_catalog or sequence_state.")},
+    });
     if (!reset) {
-        properties.insert(properties.end(), {
-                                                {"text_value", Interim::String},
-                                                {"number_value", Interim::Number},
-                                                {"color_value", Interim::String},
-                                                {"toggle_value", Interim::Boolean},
-                                                {"choice_value", Interim::String},
-                                                {"sound_value", Interim::String},
-                                                {"point_x", Interim::Number},
-                                                {"point_y", Interim::Number},
-                                                {"media_id", Interim::Integer},
-                                                {"media_in_ticks", Interim::Integer},
-                                                {"media_out_ticks", Interim::Integer},
-                                            });
+        const Json values = Properties({
+            {"text_value", StringSchema("The value for a Text parameter, which is the copy the package draws.")},
+            {"number_value", NumberSchema({.minimum = -1000000000.0,
+                                           .maximum = 1000000000.0,
+                                           .text = "The value for a Number parameter, inside the minimum and maximum "
+                                                   "visual_catalog reports for it."})},
+            {"color_value", StringSchema("Hex color such as #35D4FF or #35D4FFFF.")},
+            {"toggle_value", BooleanSchema("The value for a Toggle parameter, which turns the node it drives on or "
+                                           "off.")},
+            {"choice_value", StringSchema("One of the parameter's reported choice labels.")},
+            {"sound_value", StringSchema("A sound id from visual_catalog's graphic_sounds. An empty string or none "
+                                         "means no sound, which is what the Inspector's picker calls None.")},
+            {"point_x", NumberSchema({.minimum = -1000000000.0,
+                                      .maximum = 1000000000.0,
+                                      .text = "The horizontal half of a Point parameter, in the package's own canvas "
+                                              "units."})},
+            {"point_y", NumberSchema({.minimum = -1000000000.0,
+                                      .maximum = 1000000000.0,
+                                      .text = "The vertical half of a Point parameter, in the package's own canvas "
+                                              "units."})},
+            {"media_id", IntegerSchema({.minimum = 0,
+                                        .text = "For a media slot: the project media item to put in it, from "
+                                                "project_state. Zero empties the slot, which is what the Inspector's "
+                                                "None does."})},
+            {"media_in_ticks", IntegerSchema({.minimum = 0,
+                                              .text = "Optional source in point for a media slot, in ticks. Omit both "
+                                                      "ends to use the whole item."})},
+            {"media_out_ticks", IntegerSchema({.minimum = 0,
+                                               .text = "Optional source out point for a media slot, in ticks. Must be "
+                                                       "greater than media_in_ticks."})},
+        });
+        for (const auto& [name, schema] : values.AsObject()) properties.Set(name, schema);
     }
-    return InterimSchema(std::move(properties), {"sequence_id", "clip_id", "parameter_id"});
+    return ObjectSchema(std::move(properties), {"sequence_id", "clip_id", "parameter_id"});
 }
 
 constexpr ToolEntry kTools[] = {

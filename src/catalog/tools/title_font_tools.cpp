@@ -1,7 +1,10 @@
 #include "catalog/tools/title_font_tools.h"
 
+#include <string>
+#include <utility>
+
 #include "catalog/schema_builders.h"
-#include "catalog/tools/interim_schema.h"
+#include "catalog/shared_properties.h"
 
 namespace wn::catalog {
 
@@ -9,140 +12,319 @@ using platform::Json;
 
 namespace {
 
+// The 19 title animations, in the order the Inspector lists them.
+Json TitleAnimationSchema(std::string text) {
+    return StringEnumSchema({"still", "type_on", "reveal_by_unit", "pop", "bounce", "slide_up", "marquee", "word_pop",
+                             "word_wave", "word_tumble", "skew_slide", "shear_snap", "jelly_morph", "cute_hop",
+                             "heartbeat", "rainbow_morph", "candy_pop", "confetti_toss", "neon_pulse"},
+                            std::move(text));
+}
+
+// The five title layout presets.
+Json TitleLayoutSchema(std::string text) {
+    return StringEnumSchema({"plain", "lower_third", "centered_card", "subtitle", "credits"}, std::move(text));
+}
+
+Json AnimationUnitSchema(std::string text) {
+    return StringEnumSchema({"character", "word", "line"}, std::move(text));
+}
+
 Json SetTitleTextSchema() {
-    return InterimSchema(
-        {
-            {"sequence_id", Interim::Integer},
-            {"clip_id", Interim::Integer},
-            {"text", Interim::String},
-        },
-        {"sequence_id", "clip_id", "text"});
+    return ObjectSchema(Properties({
+                            {"sequence_id", SequenceIdProperty()},
+                            {"clip_id", ClipIdProperty()},
+                            {"text", StringSchema("What the title should say instead.")},
+                        }),
+                        {"sequence_id", "clip_id", "text"});
 }
 
 Json SetTitleStyleSchema() {
-    return InterimSchema(
-        {
-            {"sequence_id", Interim::Integer},
-            {"clip_id", Interim::Integer},
-            {"font_family", Interim::String},
-            {"font_media_id", Interim::Integer},
-            {"font_size", Interim::Number},
-            {"bold", Interim::Boolean},
-            {"italic", Interim::Boolean},
-            {"tracking", Interim::Number},
-            {"line_height", Interim::Number},
-            {"align", Interim::String},
-            {"vertical_align", Interim::String},
-            {"fill_color", Interim::String},
-            {"stroke_enabled", Interim::Boolean},
-            {"stroke_color", Interim::String},
-            {"stroke_width", Interim::Number},
-            {"shadow_enabled", Interim::Boolean},
-            {"shadow_color", Interim::String},
-            {"shadow_offset_x", Interim::Number},
-            {"shadow_offset_y", Interim::Number},
-            {"shadow_blur", Interim::Number},
-            {"shadow_opacity", Interim::Number},
-            {"background_enabled", Interim::Boolean},
-            {"background_color", Interim::String},
-            {"background_fit", Interim::String},
-            {"background_radius", Interim::Number},
-            {"layout", Interim::String},
-            {"size_to_text", Interim::Boolean},
-            {"box_x", Interim::Number},
-            {"box_y", Interim::Number},
-            {"box_width", Interim::Number},
-            {"box_height", Interim::Number},
-            {"padding_left", Interim::Number},
-            {"padding_top", Interim::Number},
-            {"padding_right", Interim::Number},
-            {"padding_bottom", Interim::Number},
-            {"allow_font_substitution", Interim::Boolean},
-            {"animation", Interim::String},
-            {"animation_enabled", Interim::Boolean},
-            {"animation_unit", Interim::String},
-            {"entrance_seconds", Interim::Number},
-        },
+    return ObjectSchema(
+        Properties({
+            {"sequence_id", SequenceIdProperty()},
+            {"clip_id", ClipIdProperty()},
+            {"font_family",
+             StringSchema("The typeface family name, as the font picker lists it. list_fonts reports every legal "
+                          "value: system_families for the faces installed on this machine, embedded_families for the "
+                          "ones this build carries, and each imported project font's own families.")},
+            {"font_media_id",
+             IntegerSchema(
+                 {.minimum = 0, .text = "Project font media ID from list_fonts. Zero or omit for a system face."})},
+            {"font_size", NumberSchema({.minimum = 1.0,
+                                        .maximum = 2000.0,
+                                        .text = "Type size in sequence pixels at 100 percent scale, so it means the "
+                                                "same thing at every output size."})},
+            {"bold", BooleanSchema("Draw the text bold.")},
+            {"italic", BooleanSchema("Draw the title in the face's italic. A family with no italic is slanted by the "
+                                     "text engine instead.")},
+            {"tracking", NumberSchema({.minimum = -100.0,
+                                       .maximum = 400.0,
+                                       .text = "Extra letter spacing in sequence pixels. Negative tightens."})},
+            {"line_height", NumberSchema({.minimum = 0.5,
+                                          .maximum = 5.0,
+                                          .text = "Line spacing as a multiple of the type size. 1.2 is the default."})},
+            {"align", StringEnumSchema({"left", "center", "right", "justify"}, "How the lines sit across the box.")},
+            {"vertical_align", StringEnumSchema({"top", "middle", "bottom"}, "Where the block sits down the box.")},
+            {"fill_color", StringSchema("The text color, hex as #RRGGBB or #RRGGBBAA. The eight-digit form puts alpha "
+                                        "last, so opaque black is #000000FF.")},
+            {"stroke_enabled", BooleanSchema("Draw an outline around the text.")},
+            {"stroke_color", StringSchema("The outline color, hex.")},
+            {"stroke_width", NumberSchema({.minimum = 0.0,
+                                           .maximum = 200.0,
+                                           .text = "How thick the outline is, in sequence pixels. 4 is the default. It "
+                                                   "draws only while stroke_enabled is on."})},
+            {"shadow_enabled", BooleanSchema("Draw a drop shadow.")},
+            {"shadow_color", StringSchema("The shadow color, hex.")},
+            {"shadow_offset_x", NumberSchema({.minimum = -500.0,
+                                              .maximum = 500.0,
+                                              .text = "How far right of the text the shadow sits, in sequence pixels. "
+                                                      "Negative moves it left. 0 is the default. There is no angle and "
+                                                      "distance pair: give the two axes."})},
+            {"shadow_offset_y", NumberSchema({.minimum = -500.0,
+                                              .maximum = 500.0,
+                                              .text = "How far below the text the shadow sits, in sequence pixels. "
+                                                      "Negative lifts it. 6 is the default."})},
+            {"shadow_blur", NumberSchema({.minimum = 0.0,
+                                          .maximum = 500.0,
+                                          .text = "How soft the shadow edge is, in sequence pixels. 8 is the default. "
+                                                  "The rasterizers draw at most 24, so a larger number is stored and "
+                                                  "looks like 24."})},
+            {"shadow_opacity",
+             NumberSchema({.minimum = 0.0,
+                           .maximum = 100.0,
+                           .text = "How strong the shadow is, as a percent. 60 is the default. This "
+                                   "multiplies the alpha in shadow_color rather than replacing it."})},
+            {"background_enabled", BooleanSchema("Draw a box behind the text.")},
+            {"background_color", StringSchema("The background box color, hex.")},
+            {"background_fit", StringEnumSchema({"box", "text", "lines"},
+                                                "What the plate covers: the whole text box, the block of words the "
+                                                "paragraph laid out, or every line on its own.")},
+            {"background_radius",
+             NumberSchema(
+                 {.minimum = 0.0, .maximum = 400.0, .text = "Corner radius of the plate, in sequence pixels."})},
+            {"layout", TitleLayoutSchema("Apply a layout preset: its box, alignment, type size, line spacing, and "
+                                         "size_to_text. The words, font, and colors stay. Applied before any box "
+                                         "field in the same call, so those can adjust it.")},
+            {"size_to_text",
+             BooleanSchema("Size to Text. True fits the box to the words, and padding is how far the background "
+                           "reaches past them; box_width and box_height then only set where the box is aligned and the "
+                           "width lines wrap at. False makes box_width and box_height the box and padding insets the "
+                           "text inside it; turning it off keeps the box the words had.")},
+            {"box_x",
+             NumberSchema(
+                 {.minimum = -10000.0, .maximum = 10000.0, .text = "Left edge of the title box, in sequence pixels."})},
+            {"box_y",
+             NumberSchema(
+                 {.minimum = -10000.0, .maximum = 10000.0, .text = "Top edge of the title box, in sequence pixels."})},
+            {"box_width", NumberSchema({.minimum = 0.0,
+                                        .maximum = 20000.0,
+                                        .text = "Width of the title box in sequence pixels. 0 is the title-safe "
+                                                "width."})},
+            {"box_height", NumberSchema({.minimum = 0.0,
+                                         .maximum = 20000.0,
+                                         .text = "Height of the title box in sequence pixels. 0 fits the height to the "
+                                                 "text."})},
+            {"padding_left", NumberSchema({.minimum = 0.0,
+                                           .maximum = 1000.0,
+                                           .text = "Space between the text and the left edge of the box, in sequence "
+                                                   "pixels."})},
+            {"padding_top", NumberSchema({.minimum = 0.0,
+                                          .maximum = 1000.0,
+                                          .text = "Space between the text and the top edge of the box, in sequence "
+                                                  "pixels."})},
+            {"padding_right", NumberSchema({.minimum = 0.0,
+                                            .maximum = 1000.0,
+                                            .text = "Space between the text and the right edge of the box, in "
+                                                    "sequence pixels."})},
+            {"padding_bottom", NumberSchema({.minimum = 0.0,
+                                             .maximum = 1000.0,
+                                             .text = "Space between the text and the bottom edge of the box, in "
+                                                     "sequence pixels."})},
+            {"allow_font_substitution",
+             BooleanSchema("Accept a font_family this machine cannot resolve. Without it, a family that would silently "
+                           "render as the substitute face is refused and the reply says what to import. With it the "
+                           "call succeeds and the reply carries font_substituted and resolved_font_family.")},
+            {"animation", TitleAnimationSchema("The title entrance shown in the Inspector. Still turns the animation "
+                                               "off.")},
+            {"animation_enabled", BooleanSchema("Run the selected title animation.")},
+            {"animation_unit", AnimationUnitSchema("What one step of the animation covers: the unit a type-on "
+                                                   "reveals, and the unit a per-unit animation moves.")},
+            {"entrance_seconds", NumberSchema({.minimum = 0.0,
+                                               .maximum = 3600.0,
+                                               .text = "How long the title's animation runs, in seconds. 0 means the "
+                                                       "whole clip."})},
+        }),
         {"sequence_id", "clip_id"});
 }
 
 Json SetTitleAnimationSchema() {
-    return InterimSchema(
-        {
-            {"sequence_id", Interim::Integer},
-            {"clip_id", Interim::Integer},
-            {"animation", Interim::String},
-            {"animation_enabled", Interim::Boolean},
-            {"animation_unit", Interim::String},
-            {"entrance_seconds", Interim::Number},
-            {"entrance_ticks", Interim::Integer},
-            {"begin_seconds", Interim::Number},
-            {"begin_ticks", Interim::Integer},
-            {"end_seconds", Interim::Number},
-            {"end_ticks", Interim::Integer},
-            {"timing", Interim::String},
-            {"mark_seconds", Interim::NumberList},
-            {"mark_ticks", Interim::IntegerList},
-            {"motion_ease", Interim::String},
-            {"motion_pre_state", Interim::String},
-            {"motion_order", Interim::String},
-            {"motion_seed", Interim::Integer},
-            {"motion_overlap", Interim::Number},
-            {"motion_sync_offset_seconds", Interim::Number},
-            {"motion_sync_offset_ticks", Interim::Integer},
-            {"motion_unit_seconds", Interim::Number},
-            {"motion_unit_ticks", Interim::Integer},
-            {"motion_offset_x", Interim::Number},
-            {"motion_offset_y", Interim::Number},
-            {"motion_scale_x", Interim::Number},
-            {"motion_scale_y", Interim::Number},
-            {"motion_rotation", Interim::Number},
-            {"motion_skew_x", Interim::Number},
-            {"motion_skew_y", Interim::Number},
-            {"motion_opacity", Interim::Number},
-            {"motion_color_mix", Interim::Number},
-            {"motion_color", Interim::String},
-            {"marquee_direction", Interim::String},
-            {"marquee_cadence", Interim::String},
-            {"marquee_speed", Interim::Number},
-            {"marquee_pause_seconds", Interim::Number},
-            {"marquee_rotation", Interim::Number},
-            {"marquee_alignment", Interim::String},
-        },
+    return ObjectSchema(
+        Properties({
+            {"sequence_id", SequenceIdProperty()},
+            {"clip_id", ClipIdProperty()},
+            {"animation", TitleAnimationSchema("The named animation. Still turns the preset off and leaves the motion "
+                                               "block, which is what an animation authored out of the channels below "
+                                               "is.")},
+            {"animation_enabled", BooleanSchema("Run this title's animation at all.")},
+            {"animation_unit", AnimationUnitSchema("What one step covers: the unit a type-on reveals, and the unit a "
+                                                   "per-unit animation moves.")},
+            {"entrance_seconds", NumberSchema({.minimum = 0.0,
+                                               .maximum = 3600.0,
+                                               .text = "How long the animation spans. Zero means the whole clip, so "
+                                                       "the animation follows a retrimmed clip."})},
+            {"entrance_ticks", IntegerSchema({.minimum = 0, .text = "The same span in ticks. Give one of the two."})},
+            {"begin_seconds", NumberSchema({.minimum = 0.0,
+                                            .maximum = 3600.0,
+                                            .text = "Where the animation starts inside the clip. Before it the title "
+                                                    "holds its first frame."})},
+            {"begin_ticks", IntegerSchema({.minimum = 0, .text = "The same position in clip-local ticks."})},
+            {"end_seconds", NumberSchema({.minimum = 0.0,
+                                          .maximum = 3600.0,
+                                          .text = "Where the animation finishes inside the clip. After it the title "
+                                                  "holds its last frame. Zero derives the end from the span."})},
+            {"end_ticks", IntegerSchema({.minimum = 0, .text = "The same position in clip-local ticks."})},
+            {"timing", StringEnumSchema({"stagger", "marks"},
+                                        "Where each unit's turn comes from: its own index across the span, or the "
+                                        "marks below. Marks with an empty list falls back to stagger.")},
+            {"mark_seconds",
+             ArraySchema(NumberSchema({.minimum = 0.0, .maximum = 3600.0}),
+                         {.minItems = 0,
+                          .maxItems = 4096,
+                          .text = "Clip-local times the units trigger on, which is where a beat lands. Replaces the "
+                                  "list this animation has, and an empty list clears it."})},
+            {"mark_ticks", ArraySchema(IntegerSchema({.minimum = 0}),
+                                       {.minItems = 0,
+                                        .maxItems = 4096,
+                                        .text = "The same times in clip-local ticks. Give one of the two."})},
+            {"motion_ease", StringEnumSchema({"linear", "out_cubic", "out_back", "in_out_cubic"},
+                                             "Shapes one unit's progress through its own turn.")},
+            {"motion_pre_state", StringEnumSchema({"entrance", "neutral"},
+                                                  "What a unit looks like before its turn opens. Neutral is the still "
+                                                  "title, which is what an accent on a beat wants.")},
+            {"motion_order", StringEnumSchema({"forward", "reverse", "center_out", "edges_in", "shuffled"},
+                                              "Which unit takes its turn first. Shuffled is deterministic from the "
+                                              "seed.")},
+            {"motion_seed", IntegerSchema({.minimum = 0,
+                                           .maximum = 4294967295,
+                                           .text = "What a shuffled order re-rolls. The same seed is the same title on "
+                                                   "every machine."})},
+            {"motion_overlap", NumberSchema({.minimum = 0.0,
+                                             .maximum = 1.0,
+                                             .text = "How much of the span the units hand off over. At 0 they move "
+                                                     "together and at 1 the last one has no time at all. 0.55 is what "
+                                                     "the named presets were written against."})},
+            {"motion_sync_offset_seconds",
+             NumberSchema({.minimum = -60.0,
+                           .maximum = 60.0,
+                           .text =
+                               "Added to every trigger, so text can lead or trail a transient. Text landing exactly "
+                               "on one often reads late."})},
+            {"motion_sync_offset_ticks", SignedTicksProperty("The same offset in ticks.")},
+            {"motion_unit_seconds", NumberSchema({.minimum = 0.0,
+                                                  .maximum = 3600.0,
+                                                  .text = "How long one unit's move takes under marks timing. Zero "
+                                                          "means until the next mark."})},
+            {"motion_unit_ticks", IntegerSchema({.minimum = 0, .text = "The same duration in ticks."})},
+            {"motion_offset_x", NumberSchema({.minimum = -10.0,
+                                              .maximum = 10.0,
+                                              .text = "Starting horizontal offset, as a fraction of the sequence "
+                                                      "height."})},
+            {"motion_offset_y", NumberSchema({.minimum = -10.0,
+                                              .maximum = 10.0,
+                                              .text = "Starting vertical offset, as a fraction of the sequence "
+                                                      "height."})},
+            {"motion_scale_x",
+             NumberSchema(
+                 {.minimum = 0.0, .maximum = 20.0, .text = "Starting horizontal scale. 1 is the title's own size."})},
+            {"motion_scale_y", NumberSchema({.minimum = 0.0, .maximum = 20.0, .text = "Starting vertical scale."})},
+            {"motion_rotation", NumberSchema({.minimum = -3600.0,
+                                              .maximum = 3600.0,
+                                              .text = "Starting rotation in degrees, about the unit's own center."})},
+            {"motion_skew_x",
+             NumberSchema({.minimum = -89.0, .maximum = 89.0, .text = "Starting horizontal shear in degrees."})},
+            {"motion_skew_y",
+             NumberSchema({.minimum = -89.0, .maximum = 89.0, .text = "Starting vertical shear in degrees."})},
+            {"motion_opacity",
+             NumberSchema({.minimum = 0.0, .maximum = 1.0, .text = "Starting opacity. 1 is fully present."})},
+            {"motion_color_mix", NumberSchema({.minimum = 0.0,
+                                               .maximum = 1.0,
+                                               .text = "How much of the motion color is mixed over the title's own "
+                                                       "fill as the turn opens. Zero leaves the fill alone."})},
+            {"motion_color", StringSchema("The color a unit arrives in, hex as #RRGGBB or #RRGGBBAA, alpha last. It "
+                                          "reaches no pixel at a color mix of zero.")},
+            {"marquee_direction",
+             StringEnumSchema({"left", "right", "up", "down"}, "The screen edge the complete title travels toward.")},
+            {"marquee_cadence", StringEnumSchema({"pixel", "character", "word", "sentence"},
+                                                 "How travel advances. Sentence is a smooth full pass; the other "
+                                                 "values step by one output pixel or a font-scaled character or "
+                                                 "word.")},
+            {"marquee_speed", NumberSchema({.minimum = 0.01,
+                                            .maximum = 4.0,
+                                            .text = "Picture widths or heights crossed per second. 0.2 is one full "
+                                                    "pass in five seconds."})},
+            {"marquee_pause_seconds",
+             NumberSchema(
+                 {.minimum = 0.0, .maximum = 60.0, .text = "How long the aligned title holds between passes."})},
+            {"marquee_rotation", NumberSchema({.minimum = -180.0,
+                                               .maximum = 180.0,
+                                               .text = "Title rotation in degrees. Direction stays screen-relative."})},
+            {"marquee_alignment", StringEnumSchema({"start", "center", "end"},
+                                                   "Placement across the travel lane: top, middle, bottom for "
+                                                   "horizontal travel and left, center, right for vertical "
+                                                   "travel.")},
+        }),
         {"sequence_id", "clip_id"});
 }
 
 Json AddTitleSchema() {
-    return InterimSchema(
-        {
-            {"sequence_id", Interim::Integer},
-            {"text", Interim::String},
-            {"preset", Interim::String},
-            {"at_seconds", Interim::Number},
-            {"duration_seconds", Interim::Number},
-            {"track_id", Interim::Integer},
-            {"mode", Interim::String},
-        },
+    return ObjectSchema(
+        Properties({
+            {"sequence_id", SequenceIdProperty()},
+            {"text", StringSchema("The words the title shows.")},
+            {"preset", TitleLayoutSchema("Where the text sits and how it is styled. centered_card is what the Title "
+                                         "menu adds.")},
+            {"at_seconds", SecondsOnlyProperty("The timeline instant to act at.")},
+            {"duration_seconds", SecondsOnlyProperty("How long the result is.")},
+            {"track_id", TrackIdProperty("A video track to aim at, from sequence_state; the title overwrites whatever "
+                                         "is under it there. Omit to let Zorvane pick a free video row above the "
+                                         "picture, or add one.")},
+            {"mode", StringEnumSchema({"overwrite", "insert"},
+                                      "How a title on a named track_id lands. Overwrite is the default. Insert opens "
+                                      "time on synchronized tracks, the way a Ctrl drop from the Graphics panel does. "
+                                      "Without track_id the title never trims a clip.")},
+        }),
         {"sequence_id", "text"});
 }
 
 Json MakeTitlesSchema() {
-    return InterimSchema(
-        {
-            {"sequence_id", Interim::Integer},
-            {"clip_id", Interim::Integer},
-            {"track_id", Interim::Integer},
-            {"preset", Interim::String},
-        },
+    return ObjectSchema(
+        Properties({
+            {"sequence_id", SequenceIdProperty()},
+            {"clip_id", ClipIdProperty()},
+            {"track_id", TrackIdProperty("A video track to place every cue on, from sequence_state. Transcript clips "
+                                         "only. Omit for one new video row. Caption clips convert on their existing "
+                                         "row.")},
+            {"preset", StringEnumSchema({"subtitle", "lower_third"},
+                                        "Transcript clips only: Caption or Lower Third. Caption is the default. Omit "
+                                        "for Caption clips, which keep their caption style.")},
+        }),
         {"sequence_id", "clip_id"});
 }
 
 Json ImportFontSchema() {
-    return InterimSchema(
-        {
-            {"paths", Interim::StringList},
-            {"bin_id", Interim::Integer},
-        },
+    return ObjectSchema(
+        Properties({
+            {"paths",
+             ArraySchema(StringSchema("One absolute path to a .ttf, .otf, or .ttc font file. Put each file in its own "
+                                      "array entry; with zorv, repeat --paths."),
+                         {.minItems = 1,
+                          .maxItems = 256,
+                          .text = "The font files to bring into the project, so a title can be drawn in a face this "
+                                  "machine did not already have."})},
+            {"bin_id", IntegerSchema({.minimum = 0,
+                                      .text = "The Project panel folder the fonts land in, from project_state. Without "
+                                              "it, the root folder is used."})},
+        }),
         {"paths"});
 }
 

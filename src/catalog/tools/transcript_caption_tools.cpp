@@ -1,8 +1,10 @@
 #include "catalog/tools/transcript_caption_tools.h"
 
+#include <string>
+#include <utility>
+
 #include "catalog/schema_builders.h"
 #include "catalog/shared_properties.h"
-#include "catalog/tools/interim_schema.h"
 
 namespace wn::catalog {
 
@@ -89,161 +91,310 @@ Json EditTranscriptCueSchema() {
         {"sequence_id", "clip_id", "cue_index", "operation"});
 }
 
+// A list of clip ids, each at least 1, that may not be empty.
+Json ClipIdListSchema(std::string text) {
+    return ArraySchema(IntegerSchema({.minimum = 1}), {.minItems = 1, .maxItems = 4096, .text = std::move(text)});
+}
+
 Json AddCaptionsSchema() {
-    return InterimSchema(
-        {
-            {"sequence_id", Interim::Integer},
-            {"source_track_id", Interim::Integer},
-            {"target_clip_ids", Interim::IntegerList},
-            {"effect_id", Interim::Integer},
-            {"transcript_clip_id", Interim::Integer},
-            {"clip_ids", Interim::IntegerList},
-            {"output", Interim::String},
-            {"preset", Interim::String},
-            {"style_id", Interim::Integer},
-            {"video_track_id", Interim::Integer},
-            {"new_video_track", Interim::Boolean},
-        },
+    return ObjectSchema(
+        Properties({
+            {"sequence_id", SequenceIdProperty()},
+            {"source_track_id", IntegerSchema({.minimum = 0,
+                                               .text = "For output=effect, the exact Transcript track to read; 0 "
+                                                       "leaves the effect unbound."})},
+            {"target_clip_ids", ClipIdListSchema("For output=effect, the video clips that receive Captions. "
+                                                 "Required; no implicit target selection.")},
+            {"effect_id", IntegerSchema({.minimum = 1,
+                                         .text = "For output=effect, edit this existing Captions instance on one "
+                                                 "target clip."})},
+            {"transcript_clip_id",
+             IntegerSchema({.minimum = 1,
+                            .text = "The transcript clip whose cues are drawn. Without it, the named clip_ids or the "
+                                    "selection are read: a transcript clip with words, or audio clips whose linked "
+                                    "transcript has words. Audio with no transcript is refused as no_transcript; run "
+                                    "transcribe first."})},
+            {"clip_ids", ClipIdListSchema("Clips to resolve a transcript from when transcript_clip_id is left out.")},
+            {"output", StringEnumSchema({"effect", "caption_clip", "title_clips"},
+                                        "effect adds Captions to target_clip_ids and reads source_track_id. "
+                                        "caption_clip (the default) places one Caption clip that draws the transcript "
+                                        "live in one style; title_clips places one title clip per cue, the way "
+                                        "make_titles does.")},
+            {"preset",
+             StringSchema("A shipped caption look by its token, the same tokens set_captions takes "
+                          "(broadcast, open_caption, spoken, warm_voice, ...). Copied into the project as its "
+                          "own style row. Without preset or style_id a Caption clip reads the sequence's "
+                          "style.")},
+            {"style_id", IntegerSchema({.minimum = 1,
+                                        .text = "A caption style row already in the project, from "
+                                                "sequence_state.captions."})},
+            {"video_track_id", IntegerSchema({.minimum = 1,
+                                              .text = "The video track the captions are placed on, from "
+                                                      "sequence_state. It must be unlocked and free across the "
+                                                      "transcript's span."})},
+            {"new_video_track", BooleanSchema("True, the default when no track is named, puts the captions on one new "
+                                              "video track.")},
+        }),
         {"sequence_id"});
 }
 
 Json SetCaptionClipSchema() {
-    return InterimSchema(
-        {
-            {"sequence_id", Interim::Integer},
-            {"clip_id", Interim::Integer},
-            {"style_id", Interim::Integer},
-            {"preset", Interim::String},
-            {"transcript_clip_id", Interim::Integer},
-        },
+    return ObjectSchema(
+        Properties({
+            {"sequence_id", SequenceIdProperty()},
+            {"clip_id", IntegerSchema({.minimum = 1, .text = "The Caption clip."})},
+            {"style_id", IntegerSchema({.minimum = 0,
+                                        .text = "A caption style row in the project, or 0 for the sequence's own "
+                                                "style."})},
+            {"preset", StringSchema("A shipped caption look by its token, copied into the project as a row and read by "
+                                    "this clip.")},
+            {"transcript_clip_id",
+             IntegerSchema({.minimum = 1, .text = "The transcript clip this clip draws instead."})},
+        }),
         {"sequence_id", "clip_id"});
 }
 
+Json SetCaptionsSchema() {
+    return ObjectSchema(Properties({
+        {"sequence_id", SequenceIdProperty()},
+        {"enabled", BooleanSchema("Draw the legacy sequence caption channel in Program. This does not enable or bypass "
+                                  "clip Captions effects. Picture burn-in is export_settings burn_in_captions and "
+                                  "still needs this on; a sidecar or an embedded track is export_settings "
+                                  "subtitle_format and does not.")},
+        {"source_track_id", IntegerSchema({.minimum = 0,
+                                           .text = "Which transcript row the captions are read from. Zero is the first "
+                                                   "enabled transcript row, which is what a sequence that never chose "
+                                                   "adopts."})},
+        {"style_preset",
+         StringEnumSchema(
+             {"broadcast",  "open_caption", "newsroom", "bold_social", "minimal",   "spoken",       "spoken_pop",
+              "line_pulse", "upper_run",    "clear",    "quiet_panel", "editorial", "signal",       "word_focus",
+              "soft_pulse", "ink_label",    "studio",   "violet_line", "word_step", "running_line", "warm_voice"},
+             "Put the sequence on one shipped caption style. The preset is copied into the project "
+             "before it is edited, so a shipped look is never changed. The first five are still looks; "
+             "spoken, spoken_pop, line_pulse, and upper_run turn Spoken Word on and need "
+             "burn_in_captions to reach a file.")},
+        {"style_id", IntegerSchema({.minimum = 0,
+                                    .text = "A style already in the project's caption style table. Zero is the "
+                                            "built-in Broadcast preset. sequence_state reports every legal id under "
+                                            "captions.available_styles. Give this or style_preset, not both."})},
+    }));
+}
+
+// The caption style presets come from set_captions, so the two lists cannot drift apart; only the text differs.
 Json TranscribeSchema() {
-    return InterimSchema(
-        {
-            {"sequence_id", Interim::Integer},
-            {"clip_id", Interim::Integer},
-            {"track_id", Interim::Integer},
-            {"add_captions", Interim::Boolean},
-            {"style_preset", Interim::String},
-            {"target_clip_ids", Interim::IntegerList},
-            {"locale", Interim::String},
-        },
+    const Json stylePreset = WithDescription(SetCaptionsSchema().Get("properties").Get("style_preset"),
+                                             "Initial look for new Captions effects. Requires add_captions=true. "
+                                             "Defaults to broadcast; reused effects keep their appearance.");
+    return ObjectSchema(
+        Properties({
+            {"sequence_id", SequenceIdProperty()},
+            {"clip_id", ClipIdProperty()},
+            {"track_id", TrackIdProperty()},
+            {"add_captions", BooleanSchema("Also add Captions effects. False by default. Linked video clips are used "
+                                           "unless target_clip_ids are given.")},
+            {"style_preset", stylePreset},
+            {"target_clip_ids", ClipIdListSchema("Video clips that receive Captions when add_captions is true. "
+                                                 "Required when audio has no linked video.")},
+            {"locale", StringSchema("BCP-47 locale. Exact tag or installed regional match; sequence default, then "
+                                    "system locale, if omitted.")},
+        }),
         {"sequence_id"});
 }
 
 Json TranscribeResolveSchema() {
-    return InterimSchema(
-        {
-            {"action", Interim::String},
-            {"target_clip_ids", Interim::IntegerList},
-        },
+    return ObjectSchema(
+        Properties({
+            {"action", StringEnumSchema({"apply_captions", "keep_transcript_only", "discard"},
+                                        "Resolve the retained result shown by transcribe_status. Partial recognition "
+                                        "can only be kept as transcripts or discarded; call transcribe again to retry "
+                                        "recognition.")},
+            {"target_clip_ids", ClipIdListSchema("For apply_captions, explicitly retarget these video clips. Omit to "
+                                                 "retry the original targets.")},
+        }),
         {"action"});
 }
 
 Json ApplyCaptionStyleSchema() {
-    return InterimSchema(
-        {
-            {"sequence_id", Interim::Integer},
-            {"clip_ids", Interim::IntegerList},
-        },
+    return ObjectSchema(
+        Properties({
+            {"sequence_id", SequenceIdProperty()},
+            {"clip_ids",
+             ClipIdsProperty("Title clips to restyle, from sequence_state. Omit for every title in the sequence.")},
+        }),
         {"sequence_id"});
 }
 
 Json ExportTranscriptSchema() {
-    return InterimSchema(
-        {
-            {"sequence_id", Interim::Integer},
-            {"clip_id", Interim::Integer},
-            {"track_id", Interim::Integer},
-            {"rules_clip_id", Interim::Integer},
-            {"rules_effect_id", Interim::Integer},
-            {"path", Interim::String},
-        },
+    return ObjectSchema(
+        Properties({
+            {"sequence_id", SequenceIdProperty()},
+            {"clip_id", ClipIdProperty()},
+            {"track_id", TrackIdProperty()},
+            {"rules_clip_id", ClipIdProperty()},
+            {"rules_effect_id", IntegerSchema({.minimum = 1,
+                                               .text = "Optional Captions instance whose reading rules to use at the "
+                                                       "sequence playhead. Requires rules_clip_id. The effect must "
+                                                       "read the exported transcript track."})},
+            {"path", StringSchema("Absolute path to write. Zorvane writes SubRip, so an extension that is not .srt is "
+                                  "replaced, and the reply names the file that was written.")},
+        }),
         {"sequence_id", "path"});
 }
 
 Json ImportTranscriptSchema() {
-    return InterimSchema(
-        {
-            {"sequence_id", Interim::Integer},
-            {"clip_id", Interim::Integer},
-            {"track_id", Interim::Integer},
-            {"path", Interim::String},
-        },
-        {"sequence_id", "path"});
-}
-
-Json SetCaptionsSchema() {
-    return InterimSchema({
-        {"sequence_id", Interim::Integer},
-        {"enabled", Interim::Boolean},
-        {"source_track_id", Interim::Integer},
-        {"style_preset", Interim::String},
-        {"style_id", Interim::Integer},
-    });
+    return ObjectSchema(Properties({
+                            {"sequence_id", SequenceIdProperty()},
+                            {"clip_id", ClipIdProperty()},
+                            {"track_id", TrackIdProperty()},
+                            {"path", StringSchema("Absolute path to a SubRip .srt file.")},
+                        }),
+                        {"sequence_id", "path"});
 }
 
 Json SetCaptionStyleSchema() {
-    return InterimSchema({
-        {"sequence_id", Interim::Integer},
-        {"style_id", Interim::Integer},
-        {"font_family", Interim::String},
-        {"font_media_id", Interim::Integer},
-        {"font_size", Interim::Number},
-        {"bold", Interim::Boolean},
-        {"italic", Interim::Boolean},
-        {"tracking", Interim::Number},
-        {"line_height", Interim::Number},
-        {"fill_color", Interim::String},
-        {"stroke_enabled", Interim::Boolean},
-        {"stroke_color", Interim::String},
-        {"stroke_width", Interim::Number},
-        {"shadow_enabled", Interim::Boolean},
-        {"shadow_color", Interim::String},
-        {"shadow_offset_x", Interim::Number},
-        {"shadow_offset_y", Interim::Number},
-        {"shadow_blur", Interim::Number},
-        {"shadow_opacity", Interim::Number},
-        {"allow_font_substitution", Interim::Boolean},
-        {"background_enabled", Interim::Boolean},
-        {"background_color", Interim::String},
-        {"opacity", Interim::Number},
-        {"margin_fraction", Interim::Number},
-        {"width_fraction", Interim::Number},
-        {"height_fraction", Interim::Number},
-        {"spoken_word", Interim::Boolean},
-        {"spoken_fill", Interim::String},
-        {"said_fill", Interim::String},
-        {"coming_opacity", Interim::Number},
-        {"spoken_scale", Interim::Number},
-        {"window", Interim::String},
-        {"run_words", Interim::Integer},
-        {"text_case", Interim::String},
-        {"animation", Interim::String},
-        {"animation_unit", Interim::String},
-        {"align", Interim::String},
-        {"background_fit", Interim::String},
-        {"background_radius", Interim::Number},
-        {"padding_horizontal", Interim::Number},
-        {"padding_vertical", Interim::Number},
-        {"side_margin_fraction", Interim::Number},
-        {"animation_duration_ms", Interim::Number},
-    });
+    return ObjectSchema(Properties({
+        {"sequence_id", SequenceIdProperty()},
+        {"style_id", IntegerSchema({.minimum = 0,
+                                    .text = "A style already in the project's caption style table. Omit to edit the "
+                                            "style this sequence draws with, copying Broadcast in if needed."})},
+        {"font_family", StringSchema("The typeface family name, as the font picker lists it. list_fonts reports every "
+                                     "legal value.")},
+        {"font_media_id",
+         IntegerSchema(
+             {.minimum = 0, .text = "Project font media ID from list_fonts. Zero or omit for a system face."})},
+        {"font_size", NumberSchema({.minimum = 0.005,
+                                    .maximum = 0.25,
+                                    .text = "Type size as a fraction of the sequence frame height. 0.042 is Broadcast. "
+                                            "This is not sequence pixels; set_title_style font_size is pixels."})},
+        {"bold", BooleanSchema("Draw the caption bold.")},
+        {"italic", BooleanSchema("Draw the caption in the face's italic.")},
+        {"tracking", NumberSchema({.minimum = -100.0,
+                                   .maximum = 400.0,
+                                   .text = "Extra letter spacing in sequence pixels. Negative tightens."})},
+        {"line_height", NumberSchema({.minimum = 0.5,
+                                      .maximum = 5.0,
+                                      .text = "Line spacing as a multiple of the type size. 1.2 is the default."})},
+        {"fill_color", StringSchema("The caption text color, hex as #RRGGBB or #RRGGBBAA. The eight-digit form puts "
+                                    "alpha last, so opaque black is #000000FF.")},
+        {"stroke_enabled", BooleanSchema("Draw an outline around the caption text.")},
+        {"stroke_color", StringSchema("The outline color, hex.")},
+        {"stroke_width", NumberSchema({.minimum = 0.0,
+                                       .maximum = 200.0,
+                                       .text = "How thick the outline is, in pixels of a 1080 frame. 4 is the "
+                                               "default. It draws only while stroke_enabled is on."})},
+        {"shadow_enabled", BooleanSchema("Draw a drop shadow.")},
+        {"shadow_color", StringSchema("The shadow color, hex.")},
+        {"shadow_offset_x", NumberSchema({.minimum = -500.0,
+                                          .maximum = 500.0,
+                                          .text = "How far right of the text the shadow sits, in pixels of a 1080 "
+                                                  "frame. Negative moves it left."})},
+        {"shadow_offset_y", NumberSchema({.minimum = -500.0,
+                                          .maximum = 500.0,
+                                          .text = "How far below the text the shadow sits, in pixels of a 1080 frame. "
+                                                  "Negative lifts it. 6 is the default."})},
+        {"shadow_blur", NumberSchema({.minimum = 0.0,
+                                      .maximum = 500.0,
+                                      .text = "How soft the shadow edge is, in pixels of a 1080 frame. 8 is the "
+                                              "default. The rasterizers draw at most 24, so a larger number is stored "
+                                              "and looks like 24."})},
+        {"shadow_opacity",
+         NumberSchema(
+             {.minimum = 0.0, .maximum = 100.0, .text = "How strong the shadow is, as a percent. 60 is the default."})},
+        {"allow_font_substitution",
+         BooleanSchema("Accept a font_family this machine cannot resolve. Without it, a family that would silently "
+                       "render as the substitute face is refused and the reply says what to import.")},
+        {"background_enabled", BooleanSchema("Draw a plate behind the caption.")},
+        {"background_color", StringSchema("The plate color, hex.")},
+        {"opacity",
+         NumberSchema({.minimum = 0.0, .maximum = 100.0, .text = "Opacity of the whole caption, as a percent."})},
+        {"margin_fraction",
+         NumberSchema(
+             {.minimum = 0.0, .maximum = 0.4, .text = "Inset from the frame edge, as a fraction of the frame."})},
+        {"width_fraction", NumberSchema({.minimum = 0.0,
+                                         .maximum = 1.0,
+                                         .text = "Caption box width as a fraction of the frame. Zero uses the usable "
+                                                 "area."})},
+        {"height_fraction",
+         NumberSchema({.minimum = 0.0, .maximum = 1.0, .text = "Caption box height as a fraction of the frame."})},
+        {"spoken_word", BooleanSchema("Highlight the word being spoken. Off is a still caption.")},
+        {"spoken_fill", StringSchema("Hex color of the word being spoken, as #RRGGBB or #RRGGBBAA, alpha last.")},
+        {"said_fill", StringSchema("Hex color of words already spoken.")},
+        {"coming_opacity",
+         NumberSchema({.minimum = 0.0, .maximum = 1.0, .text = "Opacity of words not yet spoken, 0 to 1."})},
+        {"spoken_scale",
+         NumberSchema({.minimum = 0.5, .maximum = 2.0, .text = "Scale of the word being spoken. 1.0 is color only."})},
+        {"window", StringEnumSchema({"line", "word", "run"},
+                                    "What text is on screen. Line is the current caption. Word is the speaking word "
+                                    "only and hides in a gap. Run is the last run_words of the cue.")},
+        {"run_words", IntegerSchema({.minimum = 2,
+                                     .maximum = 8,
+                                     .text = "How many words a Run window keeps on screen, ending on the speaking "
+                                             "word. Ignored unless window is run."})},
+        {"text_case", StringEnumSchema({"as_written", "uppercase", "title_case", "lowercase"},
+                                       "How caption text is cased after the window is chosen. Line wrapping is "
+                                       "kept.")},
+        {"animation",
+         StringEnumSchema({"still", "type_on", "reveal_by_unit", "pop", "bounce", "slide_up", "word_pop", "word_wave",
+                           "word_tumble", "skew_slide", "shear_snap", "jelly_morph", "cute_hop", "heartbeat",
+                           "rainbow_morph", "candy_pop", "confetti_toss", "neon_pulse"},
+                          "Caption Motion. Same slugs as set_title_animation, without marquee, which a caption "
+                          "refuses.")},
+        {"animation_unit", StringEnumSchema({"character", "word", "line"}, "What one Caption Motion step covers.")},
+        {"align",
+         StringEnumSchema({"left", "center", "right", "justify"}, "Where the lines sit inside the caption box.")},
+        {"background_fit", StringEnumSchema({"box", "text", "lines"},
+                                            "What the plate covers: the whole box, the block of words, or every line "
+                                            "on its own.")},
+        {"background_radius",
+         NumberSchema(
+             {.minimum = 0.0, .maximum = 200.0, .text = "Corner radius of the plate, in pixels of a 1080 frame."})},
+        {"padding_horizontal", NumberSchema({.minimum = 0.0,
+                                             .maximum = 200.0,
+                                             .text = "Space between the words and the plate's left and right edges, in "
+                                                     "pixels of a 1080 frame."})},
+        {"padding_vertical", NumberSchema({.minimum = 0.0,
+                                           .maximum = 200.0,
+                                           .text = "Space between the words and the plate's top and bottom edges, in "
+                                                   "pixels of a 1080 frame."})},
+        {"side_margin_fraction", NumberSchema({.minimum = -1.0,
+                                               .maximum = 0.4,
+                                               .text = "Inset from the left and right edges, as a fraction of the "
+                                                       "frame width. Negative follows margin_fraction."})},
+        {"animation_duration_ms", NumberSchema({.minimum = 0.0,
+                                                .maximum = 5000.0,
+                                                .text = "How long each caption takes to enter. 0 spreads the entrance "
+                                                        "over the whole cue."})},
+    }));
 }
 
 Json SetCaptionRulesSchema() {
-    return InterimSchema({
-        {"sequence_id", Interim::Integer},
-        {"max_chars_per_line", Interim::Integer},
-        {"max_lines", Interim::Integer},
-        {"min_duration_ms", Interim::Integer},
-        {"max_duration_ms", Interim::Integer},
-        {"min_gap_ms", Interim::Integer},
-        {"max_chars_per_second", Interim::Number},
-        {"reset", Interim::Boolean},
-    });
+    return ObjectSchema(Properties({
+        {"sequence_id", SequenceIdProperty()},
+        {"max_chars_per_line", IntegerSchema({.minimum = 10,
+                                              .maximum = 120,
+                                              .text = "Characters per line, spaces included. One word longer than this "
+                                                      "on its own is never broken."})},
+        {"max_lines", IntegerSchema({.minimum = 1,
+                                     .maximum = 4,
+                                     .text = "Lines per caption. A target rather than a truncation: nothing is ever "
+                                             "clipped, and the quality list reports a cue that needed more."})},
+        {"min_duration_ms", IntegerSchema({.minimum = 1,
+                                           .maximum = 60000,
+                                           .text = "The shortest a caption stays up, so a two-word cue does not "
+                                                   "flash."})},
+        {"max_duration_ms",
+         IntegerSchema({.minimum = 1, .maximum = 60000, .text = "The longest one cue holds before the run splits."})},
+        {"min_gap_ms", IntegerSchema({.minimum = 0,
+                                      .maximum = 5000,
+                                      .text = "The blink between two captions, so a change of caption reads as a "
+                                              "change."})},
+        {"max_chars_per_second", NumberSchema({.minimum = 1.0, .maximum = 60.0, .text = "The reading-speed budget."})},
+        {"reset",
+         BooleanSchema("Clear the sequence's own rules, which is Reset to Defaults. Not the same as storing "
+                       "the Latin defaults: it puts a CJK sequence back on the tighter numbers its script asks "
+                       "for. Cannot be combined with a value.")},
+    }));
 }
 
 constexpr ToolEntry kTools[] = {

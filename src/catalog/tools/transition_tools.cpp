@@ -1,7 +1,10 @@
 #include "catalog/tools/transition_tools.h"
 
+#include <string>
+#include <utility>
+
 #include "catalog/schema_builders.h"
-#include "catalog/tools/interim_schema.h"
+#include "catalog/shared_properties.h"
 
 namespace wn::catalog {
 
@@ -9,64 +12,108 @@ using platform::Json;
 
 namespace {
 
+// Shared by add_transition and set_transition, each of which places it right after its own type.
+Json TransitionPackageProperty() {
+    return StringSchema(
+        "Which Smart Transition program draws the cut, by the package id visual_catalog reports. Required when type "
+        "is smart_transition and refused for every other type, because a Smart Transition is a type and a package "
+        "together: the type says a program draws this cut and the package says which one.");
+}
+
+// Both tools offer the same three alignments, each with its own wording.
+Json AlignmentSchema(std::string text) {
+    return StringEnumSchema({"centered", "start_at_cut", "end_at_cut"}, std::move(text));
+}
+
 Json RemoveTransitionSchema() {
-    return InterimSchema(
-        {
-            {"sequence_id", Interim::Integer},
-            {"track_id", Interim::Integer},
-            {"transition_id", Interim::Integer},
-        },
-        {"sequence_id", "track_id", "transition_id"});
+    return ObjectSchema(Properties({
+                            {"sequence_id", SequenceIdProperty()},
+                            {"track_id", TrackIdProperty()},
+                            {"transition_id", TransitionIdProperty()},
+                        }),
+                        {"sequence_id", "track_id", "transition_id"});
 }
 
 Json AddTransitionSchema() {
-    return InterimSchema(
-        {
-            {"sequence_id", Interim::Integer},
-            {"type", Interim::String},
-            {"package", Interim::String},
-            {"at_seconds", Interim::Number},
-            {"at_ticks", Interim::Integer},
-            {"duration_seconds", Interim::Number},
-            {"duration_ticks", Interim::Integer},
-            {"alignment", Interim::String},
-            {"sound_id", Interim::String},
-            {"freeze", Interim::Boolean},
-            {"freeze_phase", Interim::Number},
-            {"track_id", Interim::Integer},
-        },
+    return ObjectSchema(
+        Properties({
+            {"sequence_id", SequenceIdProperty()},
+            {"type",
+             StringEnumSchema({"dissolve", "fade_to_black", "fade_to_white", "optical_dissolve", "wipe_left",
+                               "wipe_right", "box_turn", "sphere_reveal", "card_flip", "dolly_in", "dolly_out", "push",
+                               "slide_over", "whip_pan", "glide", "equal_power", "linear_fade", "smart_transition"},
+                              "The video transitions come first and the last two are audio crossfades. A type "
+                              "belonging to the other domain is refused by the command rather than applied to "
+                              "the wrong kind of track. The six kinetic moves, dolly_in through glide, carry "
+                              "Amount, Direction, Easing, and Motion Blur, which set_transition changes and "
+                              "sequence_state reports. smart_transition is the one type that needs a second "
+                              "word: it says a compiled program draws this cut, and package says which "
+                              "program.")},
+            {"package", TransitionPackageProperty()},
+            {"at_seconds", SecondsProperty("The timeline instant to act at.")},
+            {"at_ticks", TicksProperty("The timeline instant to act at.")},
+            {"duration_seconds", DurationSecondsProperty("How long the result is.")},
+            {"duration_ticks", DurationTicksProperty("How long the result is.")},
+            {"alignment", AlignmentSchema("centered puts half the transition either side of the cut, which needs "
+                                          "handle on both clips. start_at_cut sits entirely on the incoming clip and "
+                                          "end_at_cut on the outgoing one.")},
+            {"sound_id", TransitionSoundProperty()},
+            {"freeze", BooleanSchema("Hold the visual phase of the transition while the source clips keep their own "
+                                     "timing, so the cut reads as a held frame rather than a move. Video transitions "
+                                     "only.")},
+            {"freeze_phase", NumberSchema({.minimum = 0.0,
+                                           .maximum = 1.0,
+                                           .text = "Where in the transition the held phase is taken, 0 at its start "
+                                                   "and 1 at its end. 0.5 by default, the middle of the move. Implies "
+                                                   "freeze when it is sent alone."})},
+            {"track_id", TrackIdProperty()},
+        }),
         {"sequence_id", "type"});
 }
 
 Json SetTransitionSchema() {
-    return InterimSchema(
-        {
-            {"sound_id", Interim::String},
-            {"freeze", Interim::Boolean},
-            {"freeze_phase", Interim::Number},
-            {"sequence_id", Interim::Integer},
-            {"track_id", Interim::Integer},
-            {"transition_id", Interim::Integer},
-            {"type", Interim::String},
-            {"package", Interim::String},
-            {"duration_seconds", Interim::Number},
-            {"duration_frames", Interim::Integer},
-            {"alignment", Interim::String},
-            {"parameter", Interim::String},
-            {"value", Interim::Number},
-        },
+    return ObjectSchema(
+        Properties({
+            {"sound_id", TransitionSoundProperty()},
+            {"freeze", BooleanSchema("Hold the video transition at freeze_phase while both clips keep playing. False "
+                                     "restores normal progress.")},
+            {"freeze_phase", NumberSchema({.minimum = 0.0,
+                                           .maximum = 1.0,
+                                           .text = "Normalized visual phase t, from 0 to 1. Stored even while "
+                                                   "unfrozen; default 0.5. Applies only to video transitions."})},
+            {"sequence_id", SequenceIdProperty()},
+            {"track_id", TrackIdProperty()},
+            {"transition_id", TransitionIdProperty()},
+            {"type", StringSchema("Optional. Same slug vocabulary as add_transition.")},
+            {"package", TransitionPackageProperty()},
+            {"duration_seconds", SecondsOnlyProperty("How long the result is.")},
+            {"duration_frames",
+             IntegerSchema(
+                 {.minimum = 1, .text = "How long the transition runs, in whole frames of the sequence's own rate."})},
+            {"alignment", AlignmentSchema("Optional. Same values as add_transition.")},
+            {"parameter", StringSchema("Optional. One of the parameters this transition type carries, by name. "
+                                       "Elastic kinetic packages expose Intensity, Direction, Amount, Elasticity, and "
+                                       "Softness. Other types and packages carry their own controls. sequence_state "
+                                       "reports what each transition has and what it is set to. Goes with value.")},
+            {"value", NumberSchema({.minimum = -100000.0,
+                                    .maximum = 100000.0,
+                                    .text = "Optional. The number to set parameter to, clamped to that parameter's own "
+                                            "range. Easing is an index into its option list: 0 Linear, 1 Smooth, 2 "
+                                            "Ease Out, 3 Ease In, 4 Anticipate, 5 Overshoot."})},
+        }),
         {"sequence_id", "track_id", "transition_id"});
 }
 
 Json MoveTransitionSchema() {
-    return InterimSchema(
-        {
-            {"sequence_id", Interim::Integer},
-            {"track_id", Interim::Integer},
-            {"transition_id", Interim::Integer},
-            {"at_seconds", Interim::Number},
-            {"destination_track_id", Interim::Integer},
-        },
+    return ObjectSchema(
+        Properties({
+            {"sequence_id", SequenceIdProperty()},
+            {"track_id", TrackIdProperty()},
+            {"transition_id", TransitionIdProperty()},
+            {"at_seconds", SecondsOnlyProperty("The timeline instant to act at.")},
+            {"destination_track_id",
+             IntegerSchema({.minimum = 1, .text = "The track the transition moves to, from sequence_state."})},
+        }),
         {"sequence_id", "track_id", "transition_id", "at_seconds"});
 }
 
