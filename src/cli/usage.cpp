@@ -2,6 +2,7 @@
 #include "cli/option_table.h"
 #include "cli/tool_help.h"
 
+#include "automation/argument_validation.h"
 #include "automation/tool_types.h"
 #include "catalog/tool_catalog.h"
 #include "platform/json.h"
@@ -136,7 +137,7 @@ void PrintToolHelp(const automation::ToolDefinition& tool, std::ostream& out) {
             bool first = true;
             for (const Json& choice : choices->AsArray()) {
                 if (!first) out << ", ";
-                out << choice.StringView();
+                out << (choice.IsNumber() ? automation::NumberText(choice) : std::string(choice.StringView()));
                 first = false;
             }
         }
