@@ -286,21 +286,25 @@ Json AddVisualizationSchema() {
         {"sequence_id"});
 }
 
+// One protected interval; it carries no description of its own.
+Json KeepRangeSchema() {
+    return ObjectSchema(
+        Properties({
+            {"in_ticks", IntegerSchema({.minimum = 0, .text = "Start of the interval to keep, in sequence ticks."})},
+            {"out_ticks", IntegerSchema({.minimum = 1,
+                                         .text = "End of the interval to keep, in sequence ticks; greater than "
+                                                 "in_ticks."})},
+        }),
+        {"in_ticks", "out_ticks"});
+}
+
 // What the ums-and-silence pass adds to the clip-editing properties, in its order.
 Json CleanUpOptions() {
     return Properties({
         {"remove_silence", BooleanSchema("Remove detected pauses. Defaults to true.")},
         {"remove_fillers", BooleanSchema("Remove enabled filler words. Defaults to false.")},
         {"keep_ranges",
-         ArraySchema(ObjectSchema(Properties({
-                                      {"in_ticks", IntegerSchema({.minimum = 0,
-                                                                  .text = "Start of the interval to keep, in "
-                                                                          "sequence ticks."})},
-                                      {"out_ticks", IntegerSchema({.minimum = 1,
-                                                                   .text = "End of the interval to keep, in sequence "
-                                                                           "ticks; greater than in_ticks."})},
-                                  }),
-                                  {"in_ticks", "out_ticks"}),
+         ArraySchema(KeepRangeSchema(),
                      {.minItems = 0,
                       .maxItems = 4096,
                       .text = "Protect timeline intervals from removal. Any overlap keeps the entire candidate."})},
