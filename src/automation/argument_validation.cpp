@@ -1,5 +1,6 @@
 #include "automation/argument_validation.h"
 
+#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <set>
@@ -48,6 +49,25 @@ int CompareNumber(const Json& value, double x, const Json& bound) {
     return x < limit ? -1 : (x > limit ? 1 : 0);
 }
 
+}  // namespace
+
+bool EnumHoldsNumber(const Json& values, const Json& value) {
+    for (const Json& allowed : values.AsArray()) {
+        if (allowed.IsNumber() && value.IsNumber() && allowed.AsDouble(0.0) == value.AsDouble(0.0)) return true;
+    }
+    return false;
+}
+
+std::string NumberText(const Json& number) {
+    const double x = number.AsDouble(0.0);
+    if (number.GetKind() != Json::Kind::Double || !std::isfinite(x)) return number.Dump();
+    char buffer[32];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, x);
+    return std::string(buffer, result.ptr);
+}
+
+namespace {
+
 bool ValidateNumber(const Json& schema, const Json& value, const std::string& path, bool integer,
                     std::string* reason) {
     const char* word = integer ? "a whole number" : "a number";
@@ -74,6 +94,12 @@ bool ValidateNumber(const Json& schema, const Json& value, const std::string& pa
             return ReportValidationFailure(reason, path + " takes " + word + " no larger than " + maximum.Dump() +
                                                        ", and got " + value.Dump() + ".");
         }
+    }
+    // A number may also be limited to a list (a frame rate, say): compared by value, so 24 matches 24.0.
+    const Json& values = schema.Get("enum");
+    if (values.IsArray() && !EnumHoldsNumber(values, value)) {
+        return ReportValidationFailure(reason, path + " takes one of " + JoinEnumValues(values) + ", and got " +
+                                                   NumberText(value) + ".");
     }
     return true;
 }
@@ -142,7 +168,7 @@ std::string DescribeJsonKind(const Json& value) {
 std::string JoinEnumValues(const Json& values) {
     std::string joined;
     for (const Json& entry : values.AsArray()) {
-        const std::string text = entry.AsString();
+        const std::string text = entry.IsNumber() ? NumberText(entry) : entry.AsString();
         if (text.empty()) continue;
         if (!joined.empty()) joined += ", ";
         joined += text;

@@ -21,7 +21,12 @@ bool ValidateValue(const platform::Json& schema, const platform::Json& value, co
 
 // "nothing", "true or false", "a whole number", "a number", "text", "a list", "an object".
 std::string DescribeJsonKind(const platform::Json& value);
-// The enum entries' texts joined by ", "; empty entries leave no trace.
+// The enum entries' texts joined by ", "; empty entries leave no trace. Numbers are written by NumberText.
 std::string JoinEnumValues(const platform::Json& values);
+// True when a number entry of the enum equals the value as a number.
+bool EnumHoldsNumber(const platform::Json& values, const platform::Json& value);
+// A number as the shortest text that reads back the same, as a person wrote it: 23.976, where the JSON
+// writer gives 23.975999999999999.
+std::string NumberText(const platform::Json& number);
 
 }  // namespace wn::automation

@@ -1,5 +1,6 @@
 #include "cli/argument_checks.h"
 
+#include "automation/argument_validation.h"
 #include "automation/tool_types.h"
 #include "cli/option_table.h"
 #include "platform/failure.h"
@@ -61,12 +62,13 @@ bool CheckEnums(const automation::ToolDefinition& tool, const Json& arguments, s
         const Json& choices = properties.Get(name).Get("enum");
         if (!choices.IsArray() || choices.Size() == 0) continue;
         const std::string text = value.AsString();
-        bool allowed = false;
+        // A number entry allows the same number, however it is spelled; a text entry the same text.
+        bool allowed = automation::EnumHoldsNumber(choices, value);
         std::string list;
         bool first = true;
         for (const Json& choice : choices.AsArray()) {
-            const std::string option = choice.AsString();
-            if (option == text) allowed = true;
+            const std::string option = choice.IsNumber() ? automation::NumberText(choice) : choice.AsString();
+            if (!choice.IsNumber() && option == text) allowed = true;
             if (!first) list += ", ";
             list += option;
             first = false;

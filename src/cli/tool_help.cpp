@@ -1,5 +1,6 @@
 #include "cli/tool_help.h"
 
+#include "automation/argument_validation.h"
 #include "automation/tool_types.h"
 #include "cli/option_table.h"
 #include "platform/json.h"
@@ -71,7 +72,7 @@ void PrintToolHelp(const automation::ToolDefinition& tool, std::ostream& out) {
             bool first = true;
             for (const Json& choice : choices->AsArray()) {
                 if (!first) out << ", ";
-                out << choice.StringView();
+                out << (choice.IsNumber() ? automation::NumberText(choice) : std::string(choice.StringView()));
                 first = false;
             }
         }

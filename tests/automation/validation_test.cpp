@@ -166,6 +166,27 @@ TEST(ValidateArguments, EnumReadsOnlyArraysAndItsEntriesAsText) {
     EXPECT_EQ(reason, "`s` takes one of a, b, and got `c`.");
 }
 
+TEST(ValidateArguments, NumberEnumIsComparedByValue) {
+    const Json schema = Parsed(
+        R"({"type":"object","properties":{"fps":{"type":"number","minimum":1,"maximum":240,"enum":[23.976,24.0,29.97,60]}}})");
+    for (const char* accepted : {R"({"fps":23.976})", R"({"fps":24})", R"({"fps":24.0})", R"({"fps":60.0})"}) {
+        EXPECT_TRUE(ValidateArguments(schema, Parsed(accepted))) << accepted;
+    }
+    const MessageCase cases[] = {
+        {R"({"fps":26})", "`fps` takes one of 23.976, 24, 29.97, 60, and got 26."},
+        {R"({"fps":24.5})", "`fps` takes one of 23.976, 24, 29.97, 60, and got 24.5."},
+        {R"({"fps":23.97})", "`fps` takes one of 23.976, 24, 29.97, 60, and got 23.97."},
+        // The bounds are tested first, and a value of the wrong kind is named as such.
+        {R"({"fps":300})", "`fps` takes a number no larger than 240, and got 300."},
+        {R"({"fps":"24"})", "`fps` takes a number, and got text."},
+    };
+    for (const MessageCase& c : cases) {
+        std::string reason;
+        EXPECT_FALSE(ValidateArguments(schema, Parsed(c.arguments), &reason)) << c.arguments;
+        EXPECT_EQ(reason, c.message) << c.arguments;
+    }
+}
+
 TEST(DescribeJsonKind, NamesEveryKind) {
     EXPECT_EQ(DescribeJsonKind(Json()), "nothing");
     EXPECT_EQ(DescribeJsonKind(Json(true)), "true or false");

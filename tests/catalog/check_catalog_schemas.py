@@ -14,12 +14,15 @@ KEYWORDS = {
     "object": {"type", "description", "properties", "additionalProperties", "required"},
     "array": {"type", "description", "items", "minItems", "maxItems", "uniqueItems"},
     "integer": {"type", "description", "minimum", "maximum"},
-    "number": {"type", "description", "minimum", "maximum", "enum"},
+    "number": {"type", "description", "minimum", "maximum"},
     "string": {"type", "description", "enum"},
     "boolean": {"type", "description"},
 }
 # The hand-written fragments outside the builders' rules.
 ARRAY_WITHOUT_MIN_ITEMS = {("remove_markers", "marker_ids")}
+# A rate that only a fixed list of broadcast rates may take: the one number with an "enum", whose entries must
+# be numbers inside its own bounds, since validation compares them with the value as numbers.
+NUMBER_WITH_ENUM = {("import_image_sequence", "frame_rate")}
 
 
 def dump_catalog(program):
@@ -35,6 +38,13 @@ def dialect_faults(tool, where, schema, is_property):
     if kind not in KEYWORDS:
         return ["%s %s: no usable type" % (tool, where)]
     extra = set(schema) - KEYWORDS[kind]
+    if kind == "number" and (tool, where.split(".")[-1]) in NUMBER_WITH_ENUM:
+        extra.discard("enum")
+        values = schema.get("enum")
+        low, high = schema.get("minimum", float("-inf")), schema.get("maximum", float("inf"))
+        if not values or not all(isinstance(v, (int, float)) and not isinstance(v, bool) and low <= v <= high
+                                  for v in values):
+            faults.append("%s %s: enum %r is not a list of numbers within the bounds" % (tool, where, values))
     if extra:
         faults.append("%s %s: keywords %s" % (tool, where, sorted(extra)))
     if is_property and not isinstance(schema.get("description"), str):

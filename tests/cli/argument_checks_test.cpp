@@ -83,6 +83,30 @@ TEST(CheckEnums, ListsEveryAllowedValue) {
     }
 }
 
+TEST(CheckEnums, ComparesNumberEntriesByValue) {
+    const ToolDefinition tool = Fixture("import_image_sequence", R"({"type": "object", "properties": {
+      "frame_rate": {"type": "number", "minimum": 1, "maximum": 240, "enum": [23.976, 24.0, 29.97]}}})");
+    const char* const message = "import_image_sequence: frame_rate must be 23.976, 24, 29.97";
+    struct Case {
+        const char* arguments;
+        const char* message;  // empty: passes
+    };
+    const Case cases[] = {
+        {R"({"frame_rate": 23.976})", ""},
+        {R"({"frame_rate": 24})", ""},
+        {R"({"frame_rate": 24.0})", ""},
+        {R"({"frame_rate": 26})", message},
+        {R"({"frame_rate": 24.5})", message},
+        {R"({"frame_rate": 23.97})", message},
+        {R"({"frame_rate": "24"})", message},  // text is not the number it spells
+    };
+    for (const Case& c : cases) {
+        std::string error;
+        EXPECT_EQ(CheckEnums(tool, ParsedJson(c.arguments), &error), *c.message != '\0') << c.arguments;
+        EXPECT_EQ(error, c.message) << c.arguments;
+    }
+}
+
 TEST(CheckRanges, WritesTheBoundsAsTheJsonWriterDoes) {
     struct Case {
         const char* arguments;

@@ -108,6 +108,7 @@ MESSAGES = [re.compile(p + r"\Z", re.S) for p in (
     PATH + r" takes true or false, and got (nothing|a whole number|a number|text|a list|an object)\.",
     PATH + r" takes text, and got (nothing|true or false|a whole number|a number|a list|an object)\.",
     PATH + r" takes one of .*, and got `.*`\.",
+    PATH + r" takes one of .*, and got " + NUM + r"\.",
     PATH + r" takes a list, and got (nothing|true or false|a whole number|a number|text|an object)\.",
     PATH + r" needs at least \d+ and got \d+\.",
     PATH + r" takes at most \d+ and got \d+\.",
@@ -135,6 +136,9 @@ def gen_schema(rng, depth=0):
         schema = {"type": "number", "minimum": low}
         if rng.random() < 0.6:
             schema["maximum"] = rng.choice([low, low + 0.25, 8.0, 0.95, 1e9, 4.611686018427388e18])
+        if rng.random() < 0.2:
+            # A number limited to a list (a frame rate), compared by value: 24 matches 24.0.
+            schema["enum"] = rng.sample([low, low + 0.25, 1, 23.976, 24.0, 29.97], rng.randint(1, 3))
     elif kind == "string":
         schema = {"type": "string"}
     elif kind == "enum":
@@ -178,6 +182,8 @@ def gen_number(rng, schema, integer):
         picks += [float(low), float(high), low + 0.5, 2 ** 63, 2 ** 64 - 1, -(2 ** 63)]
     else:
         picks += [low - 0.001, high + 0.001, int(low), int(high), 2 ** 62 + 1, 1e300, -0.0]
+        for value in schema.get("enum", []):
+            picks += [value, int(value), value + 0.001]
     return rng.choice(picks)
 
 

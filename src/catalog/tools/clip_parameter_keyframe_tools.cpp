@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "catalog/schema_builders.h"
-#include "catalog/tools/interim_schema.h"
+#include "catalog/shared_properties.h"
 
 namespace wn::catalog {
 
@@ -13,66 +13,75 @@ using platform::Json;
 
 namespace {
 
+constexpr const char* kAtText = "The timeline instant to act at.";
+
 Json SetClipParameterSchema() {
-    return InterimSchema(
-        {
-            {"sequence_id", Interim::Integer},
-            {"clip_id", Interim::Integer},
-            {"parameter", Interim::String},
-            {"value", Interim::Number},
-            {"at_seconds", Interim::Number},
-            {"at_ticks", Interim::Integer},
-        },
+    return ObjectSchema(
+        Properties({
+            {"sequence_id", SequenceIdProperty()},
+            {"clip_id", ClipIdProperty()},
+            {"parameter", IntrinsicParameterProperty()},
+            {"value", NumberSchema({.minimum = -36000.0,
+                                    .maximum = 36000.0,
+                                    .text = "The value to write, in the parameter's own unit. Read the clip's "
+                                            "parameters in sequence_state for the unit and the range."})},
+            {"at_seconds", SecondsProperty(kAtText)},
+            {"at_ticks", TicksProperty(kAtText)},
+        }),
         {"sequence_id", "clip_id", "parameter", "value"});
 }
 
 Json ResetClipParameterSchema() {
-    return InterimSchema(
-        {
-            {"sequence_id", Interim::Integer},
-            {"clip_ids", Interim::IntegerList},
-            {"parameter", Interim::String},
-            {"include_linked", Interim::Boolean},
-        },
+    return ObjectSchema(
+        Properties({
+            {"sequence_id", SequenceIdProperty()},
+            {"clip_ids", ClipIdsProperty()},
+            {"parameter", IntrinsicParameterProperty()},
+            {"include_linked", BooleanSchema("Reset linked and grouped partners too. Defaults to true.")},
+        }),
         {"sequence_id", "clip_ids", "parameter"});
 }
 
 Json SetClipParameterAnimationSchema() {
-    return InterimSchema(
-        {
-            {"sequence_id", Interim::Integer},
-            {"clip_id", Interim::Integer},
-            {"parameter", Interim::String},
-            {"animated", Interim::Boolean},
-            {"at_seconds", Interim::Number},
-            {"at_ticks", Interim::Integer},
-        },
+    return ObjectSchema(
+        Properties({
+            {"sequence_id", SequenceIdProperty()},
+            {"clip_id", ClipIdProperty()},
+            {"parameter", IntrinsicParameterProperty()},
+            {"animated", BooleanSchema("true enables animation with a key at the time. false keeps the value there "
+                                       "and removes keys.")},
+            {"at_seconds", SecondsProperty(kAtText)},
+            {"at_ticks", TicksProperty(kAtText)},
+        }),
         {"sequence_id", "clip_id", "parameter", "animated"});
 }
 
 Json SetClipParameterCurveSchema() {
-    return InterimSchema(
-        {
-            {"sequence_id", Interim::Integer},
-            {"clip_id", Interim::Integer},
-            {"parameter", Interim::String},
-            {"curve", Interim::Object},
-        },
-        {"sequence_id", "clip_id", "parameter", "curve"});
+    return ObjectSchema(Properties({
+                            {"sequence_id", SequenceIdProperty()},
+                            {"clip_id", ClipIdProperty()},
+                            {"parameter", IntrinsicParameterProperty()},
+                            {"curve", AnimationCurveProperty()},
+                        }),
+                        {"sequence_id", "clip_id", "parameter", "curve"});
 }
 
 // withInterpolation adds the interpolation, required last.
 Json ClipKeyframeSchema(bool withInterpolation) {
-    std::vector<InterimProperty> properties = {
-        {"sequence_id", Interim::Integer}, {"clip_id", Interim::Integer},  {"parameter", Interim::String},
-        {"at_seconds", Interim::Number},   {"at_ticks", Interim::Integer},
-    };
+    Json properties = Properties({
+        {"sequence_id", SequenceIdProperty()},
+        {"clip_id", ClipIdProperty()},
+        {"parameter", IntrinsicParameterProperty()},
+        {"at_seconds", SecondsProperty(kAtText)},
+        {"at_ticks", TicksProperty(kAtText)},
+    });
     std::vector<std::string> required = {"sequence_id", "clip_id", "parameter"};
     if (withInterpolation) {
-        properties.push_back({"interpolation", Interim::String});
+        properties.Set("interpolation",
+                       StringEnumSchema({"hold", "linear", "bezier"}, "Interpolation leaving this keyframe."));
         required.push_back("interpolation");
     }
-    return InterimSchema(std::move(properties), std::move(required));
+    return ObjectSchema(std::move(properties), std::move(required));
 }
 
 constexpr ToolEntry kTools[] = {

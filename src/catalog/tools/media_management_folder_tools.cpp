@@ -1,7 +1,10 @@
 #include "catalog/tools/media_management_folder_tools.h"
 
+#include <string>
+#include <utility>
+
 #include "catalog/schema_builders.h"
-#include "catalog/tools/interim_schema.h"
+#include "catalog/shared_properties.h"
 
 namespace wn::catalog {
 
@@ -9,115 +12,153 @@ using platform::Json;
 
 namespace {
 
+// A list of project ids other than media and clips, with the bounds every id list has.
+Json ProjectIdsProperty(std::string text) {
+    return ArraySchema(IntegerSchema({.minimum = 1}), {.minItems = 1, .maxItems = 4096, .text = std::move(text)});
+}
+
 Json InterpretFootageSchema() {
-    return InterimSchema({
-        {"media_ids", Interim::IntegerList},
-        {"frame_rate", Interim::Number},
-        {"pixel_aspect", Interim::Number},
-        {"field_order", Interim::String},
-        {"alpha", Interim::String},
-        {"rotation", Interim::String},
-        {"audio_channels", Interim::String},
-        {"audio_stream_index", Interim::Integer},
-        {"color_matrix", Interim::String},
-        {"color_range", Interim::String},
-        {"color_transfer", Interim::String},
-        {"color_primaries", Interim::String},
-        {"restore_source", Interim::Boolean},
-    });
+    return ObjectSchema(Properties({
+        {"media_ids", MediaIdsProperty("Media items to interpret. Without this, the Project selection is used.")},
+        {"frame_rate",
+         NumberSchema({.minimum = 1.0, .maximum = 240.0, .text = "Override frame rate in fps. Omit to keep Source."})},
+        {"pixel_aspect",
+         NumberSchema({.minimum = 0.1, .maximum = 10.0, .text = "Override pixel aspect. Omit to keep Source."})},
+        {"field_order", StringEnumSchema({"source", "progressive", "upper_first", "lower_first"},
+                                         "Field order override. Defaults to source.")},
+        {"alpha",
+         StringEnumSchema({"source", "straight", "premultiplied", "ignore"}, "Alpha override. Defaults to source.")},
+        {"rotation", StringEnumSchema({"source", "none", "clockwise90", "clockwise180", "clockwise270"},
+                                      "Rotation override. Defaults to source.")},
+        {"audio_channels", StringEnumSchema({"source", "mono", "stereo", "left", "right"},
+                                            "Audio channel override. Defaults to source.")},
+        {"audio_stream_index",
+         IntegerSchema({.minimum = -1, .maximum = 64, .text = "Pinned audio stream. -1 or omitted keeps Source."})},
+        {"color_matrix",
+         StringEnumSchema({"auto", "rgb", "bt601", "bt709", "bt2020"}, "Color matrix override. auto keeps the probe.")},
+        {"color_range", StringEnumSchema({"auto", "limited", "full"}, "Signal range override. auto keeps the probe.")},
+        {"color_transfer", StringEnumSchema({"auto", "srgb", "bt1886", "gamma22", "linear", "pq", "hlg"},
+                                            "Transfer function override. auto keeps the probe.")},
+        {"color_primaries", StringEnumSchema({"auto", "bt601", "bt709", "bt2020", "dcip3"},
+                                             "Color primaries override. auto keeps the probe.")},
+        {"restore_source", BooleanSchema("Clear every override. Defaults to false.")},
+    }));
 }
 
 Json ConsolidateMediaSchema() {
-    return InterimSchema({
-        {"scope", Interim::String},
-        {"sequence_id", Interim::Integer},
-        {"media_ids", Interim::IntegerList},
-        {"destination", Interim::String},
-        {"transfer", Interim::String},
-        {"collision", Interim::String},
-        {"apply", Interim::Boolean},
-    });
+    return ObjectSchema(Properties({
+        {"scope", StringEnumSchema({"used_in_sequence", "selected_in_project", "whole_project"},
+                                   "Which files to copy. Defaults to used_in_sequence.")},
+        {"sequence_id", SequenceIdProperty()},
+        {"media_ids", MediaIdsProperty()},
+        {"destination", StringSchema("Absolute destination folder. User files, never app data.")},
+        {"transfer", StringEnumSchema({"copy", "move"},
+                                      "copy leaves originals. move removes them after a successful "
+                                      "copy. Defaults to copy.")},
+        {"collision", StringEnumSchema({"skip", "numbered", "replace"},
+                                       "What to do when the destination already has that name. Defaults to skip.")},
+        {"apply", BooleanSchema("Copy and relink. Defaults to false, which only plans.")},
+    }));
 }
 
 Json OptimizeMediaSchema() {
-    return InterimSchema({
-        {"media_ids", Interim::IntegerList},
-    });
+    return ObjectSchema(Properties({
+        {"media_ids", MediaIdsProperty("Optional stable media IDs from list_media. When omitted, every eligible video "
+                                       "item is considered. Use IDs to retry only the failed Project rows the user "
+                                       "selected.")},
+    }));
 }
 
 Json CreateFolderSchema() {
-    return InterimSchema(
-        {
-            {"name", Interim::String},
-            {"parent_bin_id", Interim::Integer},
-        },
+    return ObjectSchema(
+        Properties({
+            {"name", StringSchema("Folder name. Leading and trailing whitespace is removed, and a blank name is "
+                                  "refused.")},
+            {"parent_bin_id",
+             IntegerSchema({.minimum = 1, .text = "Parent folder from project_state. The project root when omitted."})},
+        }),
         {"name"});
 }
 
 Json RenameFolderSchema() {
-    return InterimSchema(
-        {
-            {"bin_id", Interim::Integer},
-            {"name", Interim::String},
-        },
-        {"bin_id", "name"});
+    return ObjectSchema(Properties({
+                            {"bin_id", FolderIdProperty()},
+                            {"name", StringSchema("New folder name. Leading and trailing whitespace is removed, and "
+                                                  "a blank name is refused.")},
+                        }),
+                        {"bin_id", "name"});
 }
 
 Json RenameMediaSchema() {
-    return InterimSchema(
-        {
-            {"media_id", Interim::Integer},
-            {"name", Interim::String},
-        },
-        {"media_id", "name"});
+    return ObjectSchema(Properties({
+                            {"media_id", MediaIdProperty()},
+                            {"name", StringSchema("New Project-panel name. Leading and trailing whitespace is "
+                                                  "removed, and a blank name is refused.")},
+                        }),
+                        {"media_id", "name"});
 }
 
 Json SetMediaLabelColorSchema() {
-    return InterimSchema(
-        {
-            {"media_ids", Interim::IntegerList},
-            {"label_color", Interim::Integer},
-        },
+    return ObjectSchema(
+        Properties({
+            {"media_ids", MediaIdsProperty()},
+            {"label_color",
+             IntegerSchema({.minimum = 0,
+                            .maximum = 9,
+                            .text = "Shared suite swatch slot. Zero clears the label; 1 through 9 are Red, Orange, "
+                                    "Yellow, Green, Teal, Blue, Purple, Magenta, and Gray."})},
+        }),
         {"media_ids", "label_color"});
 }
 
 Json SetMediaPosterFrameSchema() {
-    return InterimSchema(
-        {
-            {"media_id", Interim::Integer},
-            {"at_seconds", Interim::Number},
-            {"at_ticks", Interim::Integer},
-            {"clear", Interim::Boolean},
-        },
+    const std::string at =
+        "Which frame of the item's own media to use, measured from the start of the file rather "
+        "than from anywhere on a timeline.";
+    return ObjectSchema(
+        Properties({
+            {"media_id", MediaIdProperty()},
+            {"at_seconds", SecondsProperty(at)},
+            {"at_ticks", TicksProperty(at)},
+            {"clear", BooleanSchema("True clears the custom poster frame. Otherwise give exactly one of at_seconds or "
+                                    "at_ticks.")},
+        }),
         {"media_id"});
 }
 
 Json DeleteMediaSchema() {
-    return InterimSchema(
-        {
-            {"media_ids", Interim::IntegerList},
-            {"remove_timeline_clips", Interim::Boolean},
-        },
+    return ObjectSchema(
+        Properties({
+            {"media_ids", MediaIdsProperty()},
+            {"remove_timeline_clips",
+             BooleanSchema("False, the default, refuses media used by any sequence. True explicitly permits deleting "
+                           "those timeline clips in the same undo step. Locked rows are always refused.")},
+        }),
         {"media_ids"});
 }
 
 Json MoveToFolderSchema() {
-    return InterimSchema(
-        {
-            {"destination_bin_id", Interim::Integer},
-            {"media_ids", Interim::IntegerList},
-            {"sequence_ids", Interim::IntegerList},
-            {"bin_ids", Interim::IntegerList},
-        },
+    return ObjectSchema(
+        Properties({
+            {"destination_bin_id",
+             IntegerSchema({.minimum = 1, .text = "Destination folder from project_state, including the root."})},
+            {"media_ids", MediaIdsProperty()},
+            {"sequence_ids", ProjectIdsProperty("Sequences to move, from project_state.")},
+            {"bin_ids",
+             ProjectIdsProperty("Folders to move, from project_state. A folder cannot be moved inside itself.")},
+        }),
         {"destination_bin_id"});
 }
 
 Json DeleteFolderSchema() {
-    return InterimSchema(
-        {
-            {"bin_id", Interim::Integer},
-            {"recursive", Interim::Boolean},
-        },
+    return ObjectSchema(
+        Properties({
+            {"bin_id", FolderIdProperty()},
+            {"recursive",
+             BooleanSchema("False, the default, deletes only an empty folder. True explicitly permits deleting its "
+                           "complete folder, media, and sequence subtree plus clips made from those items. The reply "
+                           "lists the resolved set.")},
+        }),
         {"bin_id"});
 }
 

@@ -1,8 +1,12 @@
 #include "catalog/tools/project_file_import_relink_tools.h"
 
+#include <charconv>
+#include <string>
+#include <string_view>
+#include <utility>
+
 #include "catalog/schema_builders.h"
 #include "catalog/shared_properties.h"
-#include "catalog/tools/interim_schema.h"
 
 namespace wn::catalog {
 
@@ -10,101 +14,158 @@ using platform::Json;
 
 namespace {
 
+// The broadcast rates an image sequence may be given, as an editor's rate menu writes them.
+constexpr std::string_view kBroadcastFrameRates[] = {"23.976", "24", "25", "29.97", "30", "50", "59.94", "60"};
+
+// The one number with an enumeration: the rates above, with the bounds every frame rate has.
+Json BroadcastFrameRateProperty() {
+    std::string listed;
+    Json rates = Json::MakeArray();
+    for (std::string_view rate : kBroadcastFrameRates) {
+        if (!listed.empty()) listed += ", ";
+        listed += rate;
+        double value = 0.0;
+        std::from_chars(rate.data(), rate.data() + rate.size(), value);
+        rates.PushBack(value);
+    }
+    Json schema = NumberSchema({.minimum = 1.0, .maximum = 240.0});
+    schema.Set("enum", std::move(rates));
+    return WithDescription(std::move(schema), "Exact frames per second: " + listed +
+                                                  ". Omit to use Preferences > Import > Image Sequence Frame Rate.");
+}
+
 Json SaveDiagnosticsPackageSchema() {
     return ObjectSchema(Properties({{"path", StringSchema("Absolute destination .zip path.")}}), {"path"});
 }
 
 Json OpenProjectSchema() {
-    return InterimSchema(
-        {
-            {"path", Interim::String},
-        },
-        {"path"});
+    return ObjectSchema(Properties({
+                            {"path", StringSchema("The .zorv or .quorlproj file to open. A project last saved by a "
+                                                  "newer editor asks the user to confirm before replacing the open "
+                                                  "document.")},
+                        }),
+                        {"path"});
 }
 
 Json SaveProjectSchema() {
-    return InterimSchema({
-        {"path", Interim::String},
-        {"overwrite", Interim::Boolean},
-    });
+    return ObjectSchema(Properties({
+        {"path", StringSchema("Compatibility spelling for Save As. New callers should use save_project_as. Omitted "
+                              "saves the project where it already lives, and is refused when it does not live "
+                              "anywhere yet.")},
+        {"overwrite",
+         BooleanSchema("With the compatibility path, permit replacing an existing file. Defaults to false.")},
+    }));
 }
 
 Json SaveProjectAsSchema() {
-    return InterimSchema(
-        {
-            {"path", Interim::String},
-            {"overwrite", Interim::Boolean},
-        },
-        {"path"});
+    return ObjectSchema(Properties({
+                            {"path", StringSchema("Absolute .zorv destination.")},
+                            {"overwrite", BooleanSchema("Permit replacing an existing project file. Defaults to "
+                                                        "false, matching the native dialog's overwrite decision.")},
+                        }),
+                        {"path"});
 }
 
 Json ImportMediaSchema() {
-    return InterimSchema(
-        {
-            {"paths", Interim::StringList},
-            {"bin_id", Interim::Integer},
-        },
+    return ObjectSchema(
+        Properties({
+            {"paths", ArraySchema(StringSchema("One absolute path to a media file. Put each file in its own array "
+                                               "entry; with zorv, repeat --paths."),
+                                  {.minItems = 1,
+                                   .maxItems = 256,
+                                   .text = "The files to import. Every one is imported as one undo step, and "
+                                           "import_status reports how each fared."})},
+            {"bin_id", IntegerSchema({.minimum = 0,
+                                      .text = "The Project panel folder the files land in, from project_state. "
+                                              "Without it, the root folder is used."})},
+        }),
         {"paths"});
 }
 
 Json ImportImageSequenceSchema() {
-    return InterimSchema(
-        {
-            {"path", Interim::String},
-            {"bin_id", Interim::Integer},
-            {"frame_rate", Interim::Number},
-        },
+    Json frameRate = BroadcastFrameRateProperty();
+    return ObjectSchema(
+        Properties({
+            {"path", StringSchema("Absolute path to any numbered still in the contiguous sequence. Zorvane detects "
+                                  "siblings with the same prefix, padding, and extension.")},
+            {"bin_id", IntegerSchema({.minimum = 0,
+                                      .text = "The Project panel folder the sequence lands in, from project_state. "
+                                              "Without it, the root folder is used."})},
+            {"frame_rate", std::move(frameRate)},
+        }),
         {"path"});
 }
 
 Json ImportProjectSchema() {
-    return InterimSchema(
-        {
-            {"path", Interim::String},
-            {"bin_name", Interim::String},
-        },
+    return ObjectSchema(
+        Properties({
+            {"path", StringSchema("Absolute path to a .zorv or .quorlproj whose media and sequences should be added "
+                                  "to the open project as a new folder. The open project is not replaced.")},
+            {"bin_name",
+             StringSchema("Name of the folder the imported items land in. Defaults to the imported project's name.")},
+        }),
         {"path"});
 }
 
 Json ImportCaptureSessionSchema() {
-    return InterimSchema(
-        {
-            {"path", Interim::String},
-        },
-        {"path"});
+    return ObjectSchema(Properties({
+                            {"path", StringSchema("Absolute path to a Marrowcap take: its session.tovs "
+                                                  "(session.json for an older take), or the take's folder.")},
+                        }),
+                        {"path"});
 }
 
 Json GrantMediaFolderSchema() {
-    return InterimSchema({
-        {"path", Interim::String},
-    });
+    return ObjectSchema(Properties({
+        {"path", StringSchema("Absolute folder to open the picker at. The user still chooses, because a sandbox grant "
+                              "only exists for a folder a person selected; this only decides where the panel "
+                              "starts.")},
+    }));
 }
 
 Json RelinkMediaFolderSchema() {
-    return InterimSchema(
-        {
-            {"old_root", Interim::String},
-            {"new_root", Interim::String},
-            {"apply", Interim::Boolean},
-            {"confirm_mismatched", Interim::Boolean},
-        },
+    return ObjectSchema(
+        Properties({
+            {"old_root", StringSchema("Absolute folder the project recorded the files under, for example "
+                                      "D:/Shoot/Day1 or the bare volume D: when a drive letter changed.")},
+            {"new_root", StringSchema("Absolute folder those same files are in now. Every offline item stored under "
+                                      "old_root is looked for at the same relative place under this one.")},
+            {"apply", BooleanSchema("Read the candidate files and link the ones that match. Omitted or false plans "
+                                    "without touching the disk and changes nothing, which is the safe way to see "
+                                    "what a rewrite would reach.")},
+            {"confirm_mismatched",
+             BooleanSchema("Also link a candidate whose file does not match what the project recorded. The editor "
+                           "asks a person this in a panel; a caller states it up front. Default false leaves those "
+                           "items offline and reports them.")},
+        }),
         {"old_root", "new_root"});
 }
 
 Json RelinkMediaSchema() {
-    return InterimSchema({
-        {"media_id", Interim::Integer},
-        {"path", Interim::String},
-        {"confirm_mismatched", Interim::Boolean},
-        {"operation_id", Interim::Integer},
-    });
+    return ObjectSchema(Properties({
+        {"media_id", MediaIdProperty()},
+        {"path", StringSchema("Absolute replacement path. When omitted, Zorvane opens the native file picker. When "
+                              "supplied, Zorvane probes the path without opening a modal and returns operation_id.")},
+        {"confirm_mismatched",
+         BooleanSchema("Link the supplied file even when its streams, duration, or shape do not match the project "
+                       "record. Default false reports needs_confirmation and leaves it offline.")},
+        {"operation_id",
+         IntegerSchema({.minimum = 1,
+                        .text = "Poll an operation_id returned by an earlier path-based call. Supply this alone; the "
+                                "result reaches succeeded, needs_confirmation, failed, or canceled."})},
+    }));
 }
 
 Json ImportStatusSchema() {
-    return InterimSchema({
-        {"batch_id", Interim::Integer},
-        {"image_sequence_request_id", Interim::Integer},
-    });
+    return ObjectSchema(Properties({
+        {"batch_id", IntegerSchema({.minimum = 1,
+                                    .text = "Report only this batch, the id import_media returned. Omit for every "
+                                            "retained batch, newest last."})},
+        {"image_sequence_request_id",
+         IntegerSchema({.minimum = 1,
+                        .text = "Report only this image-sequence request, the id import_image_sequence returned. "
+                                "Omit to include every retained image-sequence request."})},
+    }));
 }
 
 constexpr ToolEntry kTools[] = {
