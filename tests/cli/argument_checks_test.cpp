@@ -102,7 +102,7 @@ TEST(CheckEnums, ComparesNumberEntriesByValue) {
     };
     for (const Case& c : cases) {
         std::string error;
-        EXPECT_EQ(CheckEnums(tool, ParsedJson(c.arguments), &error), *c.message != '\0') << c.arguments;
+        EXPECT_EQ(CheckEnums(tool, ParsedJson(c.arguments), &error), *c.message == '\0') << c.arguments;
         EXPECT_EQ(error, c.message) << c.arguments;
     }
 }

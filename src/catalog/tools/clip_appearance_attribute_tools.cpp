@@ -1,7 +1,11 @@
 #include "catalog/tools/clip_appearance_attribute_tools.h"
 
+#include <initializer_list>
+#include <string>
+#include <utility>
+
 #include "catalog/schema_builders.h"
-#include "catalog/tools/interim_schema.h"
+#include "catalog/shared_properties.h"
 
 namespace wn::catalog {
 
@@ -9,110 +13,170 @@ using platform::Json;
 
 namespace {
 
+// sequence_id and clip_ids (the selection when left out), then what the tool writes.
+Json ClipsProperties(std::initializer_list<std::pair<std::string, Json>> settings) {
+    Json properties = Properties({
+        {"sequence_id", SequenceIdProperty()},
+        {"clip_ids", ClipIdsProperty()},
+    });
+    for (const auto& [name, schema] : settings) properties.Set(name, schema);
+    return properties;
+}
+
+// Pasting and removing name the same six groups; only what each group means differs.
+struct AttributeGroupTexts {
+    const char* motion;
+    const char* opacity;
+    const char* crop;
+    const char* audioLevels;
+    const char* effects;
+    const char* fades;
+};
+
+Json AttributeGroupsSchema(const AttributeGroupTexts& texts) {
+    return ObjectSchema(ClipsProperties({
+                            {"motion", BooleanSchema(texts.motion)},
+                            {"opacity", BooleanSchema(texts.opacity)},
+                            {"crop", BooleanSchema(texts.crop)},
+                            {"audio_levels", BooleanSchema(texts.audioLevels)},
+                            {"effects", BooleanSchema(texts.effects)},
+                            {"fades", BooleanSchema(texts.fades)},
+                        }),
+                        {"sequence_id"});
+}
+
 Json CopyAttributesSchema() {
-    return InterimSchema(
-        {
-            {"sequence_id", Interim::Integer},
-            {"clip_id", Interim::Integer},
-        },
-        {"sequence_id", "clip_id"});
+    return ObjectSchema(Properties({
+                            {"sequence_id", SequenceIdProperty()},
+                            {"clip_id", ClipIdProperty()},
+                        }),
+                        {"sequence_id", "clip_id"});
 }
 
 Json PasteAttributesSchema() {
-    return InterimSchema(
-        {
-            {"sequence_id", Interim::Integer},
-            {"clip_ids", Interim::IntegerList},
-            {"motion", Interim::Boolean},
-            {"opacity", Interim::Boolean},
-            {"crop", Interim::Boolean},
-            {"audio_levels", Interim::Boolean},
-            {"effects", Interim::Boolean},
-            {"fades", Interim::Boolean},
-        },
-        {"sequence_id"});
+    return AttributeGroupsSchema({
+        .motion = "Position, scale, rotation, and their keyframes.",
+        .opacity = "The opacity curve and the blend mode, keyframes included.",
+        .crop = "Left, right, top, and bottom crop.",
+        .audioLevels = "Volume and pan, keyframes included. Reaches audio clips only.",
+        .effects = "The whole effect stack, in order.",
+        .fades = "Fade in and out, clamped to what the target clip has room for.",
+    });
 }
 
 Json RemoveAttributesSchema() {
-    return InterimSchema(
-        {
-            {"sequence_id", Interim::Integer},
-            {"clip_ids", Interim::IntegerList},
-            {"motion", Interim::Boolean},
-            {"opacity", Interim::Boolean},
-            {"crop", Interim::Boolean},
-            {"audio_levels", Interim::Boolean},
-            {"effects", Interim::Boolean},
-            {"fades", Interim::Boolean},
-        },
-        {"sequence_id"});
+    return AttributeGroupsSchema({
+        .motion = "Position, scale, rotation, and their keyframes, back to a clip centered in the frame. The scale "
+                  "mode, the scale filter, and the background color belong to this group and clear with it, so "
+                  "this also undoes what set_scale_mode, set_scale_filter, and set_clip_background wrote.",
+        .opacity = "Opacity back to 100 percent and the blend mode back to normal, keyframes dropped.",
+        .crop = "All four crop edges back to zero.",
+        .audioLevels = "Volume back to 0 dB and pan back to center, keyframes dropped. Reaches audio clips only.",
+        .effects = "The whole effect stack, emptied.",
+        .fades = "Fade in and fade out, both cleared.",
+    });
 }
 
 Json SetScaleModeSchema() {
-    return InterimSchema(
-        {
-            {"sequence_id", Interim::Integer},
-            {"clip_ids", Interim::IntegerList},
-            {"mode", Interim::String},
-        },
+    return ObjectSchema(
+        ClipsProperties({
+            {"mode", StringEnumSchema({"none", "stretch", "aspect_fit", "aspect_fill"},
+                                      "none leaves the source at its own pixel size, which is what a clip has unless "
+                                      "this is set. stretch fills the frame on both axes and changes the aspect "
+                                      "ratio. aspect_fit shows the whole picture and leaves bars. aspect_fill covers "
+                                      "the frame and crops the overflow.")},
+        }),
         {"sequence_id", "mode"});
 }
 
 Json SetUvTransformSchema() {
-    return InterimSchema(
-        {
-            {"sequence_id", Interim::Integer},
-            {"clip_ids", Interim::IntegerList},
-            {"enabled", Interim::Boolean},
-            {"wrap", Interim::String},
-            {"offset_u", Interim::Number},
-            {"offset_v", Interim::Number},
-            {"velocity_u", Interim::Number},
-            {"velocity_v", Interim::Number},
-            {"tile_u", Interim::Number},
-            {"tile_v", Interim::Number},
-            {"rotation", Interim::Number},
-        },
+    constexpr double kOffsetBound = 10000.0;
+    return ObjectSchema(
+        ClipsProperties({
+            {"enabled", BooleanSchema("Whether the picture is mapped onto the clip's rect by this transform. Off is "
+                                      "how a clip starts and renders the picture the way the clip's fit and scale "
+                                      "place it.")},
+            {"wrap", StringEnumSchema({"repeat", "mirror", "edge", "transparent"},
+                                      "What shows where the picture has been moved off its rect. repeat brings the "
+                                      "picture back around, mirror alternates it end for end so a pattern meets "
+                                      "itself, edge holds the outermost row of pixels, and transparent paints "
+                                      "nothing, which leaves the track below showing or the clip's background color "
+                                      "when one is set.")},
+            {"offset_u", NumberSchema({.minimum = -kOffsetBound,
+                                       .maximum = kOffsetBound,
+                                       .text = "Percent of the clip's rect. 100 moves the picture one full rect width "
+                                               "to the right."})},
+            {"offset_v", NumberSchema({.minimum = -kOffsetBound,
+                                       .maximum = kOffsetBound,
+                                       .text = "Percent of the clip's rect. 100 moves the picture one full rect "
+                                               "height down."})},
+            {"velocity_u", NumberSchema({.minimum = -kOffsetBound,
+                                         .maximum = kOffsetBound,
+                                         .text = "Percent of the rect per second, counted from the start of the clip "
+                                                 "and added to offset_u. This is an endless scroll as one number "
+                                                 "rather than two keyframes that have to be extended whenever the "
+                                                 "clip is trimmed."})},
+            {"velocity_v", NumberSchema({.minimum = -kOffsetBound,
+                                         .maximum = kOffsetBound,
+                                         .text = "Percent of the rect per second, downward, added to offset_v."})},
+            {"tile_u", NumberSchema({.minimum = 0.01,
+                                     .maximum = 100.0,
+                                     .text = "How many times the picture repeats across the rect. 1 is once, which "
+                                             "is what it does without this."})},
+            {"tile_v",
+             NumberSchema(
+                 {.minimum = 0.01, .maximum = 100.0, .text = "How many times the picture repeats down the rect."})},
+            {"rotation", NumberSchema({.minimum = -36000.0,
+                                       .maximum = 36000.0,
+                                       .text = "Degrees clockwise about the center of the rect, corrected for the "
+                                               "rect's shape so a wide clip turns rather than shears. This spins the "
+                                               "picture inside the clip; the clip's own rotation is the rotation "
+                                               "parameter of set_clip_parameter."})},
+        }),
         {"sequence_id"});
 }
 
 Json SetBlendModeSchema() {
-    return InterimSchema(
-        {
-            {"sequence_id", Interim::Integer},
-            {"clip_ids", Interim::IntegerList},
-            {"mode", Interim::String},
-        },
+    return ObjectSchema(
+        ClipsProperties({
+            {"mode",
+             StringEnumSchema({"normal", "multiply", "screen", "overlay", "darken", "lighten", "color_dodge",
+                               "color_burn", "hard_light", "soft_light", "difference", "exclusion", "add", "subtract"},
+                              "How the clip is composited over what is beneath it. These are the names "
+                              "sequence_state reports back under opacity.blend_mode.")},
+        }),
         {"sequence_id", "mode"});
 }
 
 Json SetUniformScaleSchema() {
-    return InterimSchema(
-        {
-            {"sequence_id", Interim::Integer},
-            {"clip_ids", Interim::IntegerList},
-            {"uniform", Interim::Boolean},
-        },
+    return ObjectSchema(
+        ClipsProperties({
+            {"uniform", BooleanSchema("true makes width follow Scale, which is how a clip starts and what keeps it "
+                                      "from being stretched. false gives the width its own value, seeded from the "
+                                      "scale the clip is at so nothing moves until it is set.")},
+        }),
         {"sequence_id", "uniform"});
 }
 
 Json SetScaleFilterSchema() {
-    return InterimSchema(
-        {
-            {"sequence_id", Interim::Integer},
-            {"clip_ids", Interim::IntegerList},
-            {"filter", Interim::String},
-        },
+    return ObjectSchema(
+        ClipsProperties({
+            {"filter", StringEnumSchema({"auto", "smooth", "sharp"},
+                                        "auto lets the compositor choose from the clip's scale, which is what a clip "
+                                        "does unless this is set. smooth asks for the wider reconstruction kernel "
+                                        "even at a scale auto would not resample at. sharp is nearest neighbor, for "
+                                        "pixel art and screen recordings, where interpolation reads as blur.")},
+        }),
         {"sequence_id", "filter"});
 }
 
 Json SetClipBackgroundSchema() {
-    return InterimSchema(
-        {
-            {"sequence_id", Interim::Integer},
-            {"clip_ids", Interim::IntegerList},
-            {"color", Interim::String},
-        },
+    return ObjectSchema(
+        ClipsProperties({
+            {"color", StringSchema("#RRGGBB or #RRGGBBAA, or \"transparent\" to clear it. Transparent means the clip "
+                                   "paints nothing where its source does not reach, so a lower track shows "
+                                   "through.")},
+        }),
         {"sequence_id", "color"});
 }
 

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "catalog/schema_builders.h"
-#include "catalog/tools/interim_schema.h"
+#include "catalog/shared_properties.h"
 
 namespace wn::catalog {
 
@@ -13,169 +13,214 @@ using platform::Json;
 
 namespace {
 
+constexpr const char* kInstantText = "The timeline instant to act at.";
+
 Json EffectTargetSchema() {
-    return InterimSchema(
-        {
-            {"sequence_id", Interim::Integer},
-            {"clip_id", Interim::Integer},
-            {"effect_id", Interim::Integer},
-        },
-        {"sequence_id", "clip_id", "effect_id"});
+    return ObjectSchema(Properties({
+                            {"sequence_id", SequenceIdProperty()},
+                            {"clip_id", ClipIdProperty()},
+                            {"effect_id", EffectIdProperty()},
+                        }),
+                        {"sequence_id", "clip_id", "effect_id"});
 }
 
 Json SetEffectParameterSchema() {
-    return InterimSchema(
-        {
-            {"discrete_value", Interim::Object},
-            {"sequence_id", Interim::Integer},
-            {"clip_id", Interim::Integer},
-            {"clip_ids", Interim::IntegerList},
-            {"effect_id", Interim::Integer},
-            {"parameter", Interim::String},
-            {"value", Interim::Number},
-            {"option", Interim::String},
-            {"at_seconds", Interim::Number},
-            {"at_ticks", Interim::Integer},
-        },
+    // An open object: its members depend on the parameter, so the editor judges them.
+    Json discreteValue = Json::MakeObject();
+    discreteValue.Set("type", "object");
+    return ObjectSchema(
+        Properties({
+            {"discrete_value",
+             WithDescription(std::move(discreteValue),
+                             "For one explicit clip_id, a discrete parameter payload from sequence_state: reference, "
+                             "text, or animation. Source Track references must belong to the target sequence. Cannot "
+                             "be keyframed or combined with value.")},
+            {"sequence_id", SequenceIdProperty()},
+            {"clip_id", ClipIdProperty("Target one clip. Omit this and clip_ids to use the current selection.")},
+            {"clip_ids", ClipIdsProperty("Target matching effect instances across these clips as one undo step. Do "
+                                         "not combine with clip_id.")},
+            {"effect_id", EffectIdProperty()},
+            {"parameter",
+             StringSchema("The parameter, by either spelling visual_catalog prints for it: the name as the Inspector "
+                          "spells it, or the slug beside it. A path into a gradient works the same way in both, as "
+                          "Gradient/Color Stop 3/Offset or gradient/color_stop_3/offset, where 3 is the stop_id "
+                          "sequence_state reports. Every path the effect answers to is listed under the parameter's "
+                          "gradient.paths, and what each one takes is declared once under "
+                          "parameter_metadata_defaults.gradient.")},
+            {"value", NumberSchema({.minimum = -1000000000.0,
+                                    .maximum = 1000000000.0,
+                                    .text = "The value to write, in the parameter's own unit. visual_catalog reports "
+                                            "the unit, the minimum, and the maximum for every parameter of every "
+                                            "effect, and sequence_state reports them again for the instance on the "
+                                            "clip. A choice parameter takes its option index here, or the option's "
+                                            "name in option."})},
+            {"option", StringSchema("For a choice parameter, the option by name or slug, as visual_catalog lists it "
+                                    "under the parameter's choices. Writes the same option index value would; give "
+                                    "one or the other, never both.")},
+            {"at_seconds", SecondsProperty(kInstantText)},
+            {"at_ticks", TicksProperty(kInstantText)},
+        }),
         {"sequence_id", "effect_id", "parameter"});
 }
 
 Json SetEffectEnabledSchema() {
-    return InterimSchema(
-        {
-            {"sequence_id", Interim::Integer},
-            {"clip_id", Interim::Integer},
-            {"effect_id", Interim::Integer},
-            {"enabled", Interim::Boolean},
-        },
-        {"sequence_id", "clip_id", "effect_id", "enabled"});
+    Json properties = EffectTargetProperties();
+    properties.Set("enabled", BooleanSchema("Whether the effect runs."));
+    return ObjectSchema(std::move(properties), {"sequence_id", "clip_id", "effect_id", "enabled"});
 }
 
 Json MoveEffectSchema() {
-    return InterimSchema(
-        {
-            {"sequence_id", Interim::Integer},
-            {"clip_id", Interim::Integer},
-            {"effect_id", Interim::Integer},
-            {"new_index", Interim::Integer},
-        },
-        {"sequence_id", "clip_id", "effect_id", "new_index"});
+    Json properties = EffectTargetProperties();
+    properties.Set("new_index",
+                   IntegerSchema({.minimum = 0,
+                                  .maximum = 4095,
+                                  .text = "A zero-based slot in the same program unit. Frame selection, temporal "
+                                          "blending, video effects, and audio effects are fixed processing "
+                                          "boundaries."}));
+    return ObjectSchema(std::move(properties), {"sequence_id", "clip_id", "effect_id", "new_index"});
 }
 
 Json ResetEffectParameterSchema() {
-    return InterimSchema(
-        {
-            {"sequence_id", Interim::Integer},
-            {"clip_id", Interim::Integer},
-            {"effect_id", Interim::Integer},
-            {"parameter", Interim::String},
-            {"clip_ids", Interim::IntegerList},
-        },
-        {"sequence_id", "effect_id", "parameter"});
+    return ObjectSchema(EffectParameterMultiClipProperties(), {"sequence_id", "effect_id", "parameter"});
 }
 
 Json SetEffectParameterAnimationSchema() {
-    return InterimSchema(
-        {
-            {"sequence_id", Interim::Integer},
-            {"clip_id", Interim::Integer},
-            {"effect_id", Interim::Integer},
-            {"parameter", Interim::String},
-            {"clip_ids", Interim::IntegerList},
-            {"animated", Interim::Boolean},
-            {"at_seconds", Interim::Number},
-            {"at_ticks", Interim::Integer},
-        },
-        {"sequence_id", "effect_id", "parameter", "animated"});
+    Json properties = EffectParameterMultiClipProperties();
+    properties.Set("animated", BooleanSchema("True turns the parameter into a curve, writing a key at the given "
+                                             "instant with the value it already had. False flattens the curve back "
+                                             "to a constant."));
+    properties.Set("at_seconds", SecondsProperty(kInstantText));
+    properties.Set("at_ticks", TicksProperty(kInstantText));
+    return ObjectSchema(std::move(properties), {"sequence_id", "effect_id", "parameter", "animated"});
 }
 
 Json SetEffectParameterCurveSchema() {
-    return InterimSchema(
-        {
-            {"sequence_id", Interim::Integer},
-            {"clip_id", Interim::Integer},
-            {"effect_id", Interim::Integer},
-            {"parameter", Interim::String},
-            {"clip_ids", Interim::IntegerList},
-            {"curve", Interim::Object},
-        },
-        {"sequence_id", "effect_id", "parameter", "curve"});
+    Json properties = EffectParameterMultiClipProperties();
+    properties.Set("curve", AnimationCurveProperty());
+    return ObjectSchema(std::move(properties), {"sequence_id", "effect_id", "parameter", "curve"});
 }
 
 // withInterpolation adds the interpolation, required last.
 Json EffectKeyframeSchema(bool withInterpolation) {
-    std::vector<InterimProperty> properties = {
-        {"sequence_id", Interim::Integer}, {"clip_id", Interim::Integer},   {"effect_id", Interim::Integer},
-        {"parameter", Interim::String},    {"at_seconds", Interim::Number}, {"at_ticks", Interim::Integer},
-    };
+    Json properties = EffectParameterProperties();
+    properties.Set("at_seconds", SecondsProperty(kInstantText));
+    properties.Set("at_ticks", TicksProperty(kInstantText));
     std::vector<std::string> required = {"sequence_id", "clip_id", "effect_id", "parameter"};
     if (withInterpolation) {
-        properties.push_back({"interpolation", Interim::String});
+        properties.Set("interpolation",
+                       StringEnumSchema({"hold", "linear", "bezier"}, "Interpolation leaving this keyframe."));
         required.push_back("interpolation");
     }
-    return InterimSchema(std::move(properties), std::move(required));
+    return ObjectSchema(std::move(properties), std::move(required));
 }
 
 Json SetFavoriteSchema() {
-    return InterimSchema(
-        {
-            {"kind", Interim::String},
-            {"key", Interim::String},
-            {"favorite", Interim::Boolean},
-        },
+    return ObjectSchema(
+        Properties({
+            {"kind", StringEnumSchema({"effect", "look"}, "Which catalog the entry is in.")},
+            {"key", StringSchema("The entry's slug, as visual_catalog reports it: an effect's `slug` or a look's "
+                                 "`slug`. Not a display name.")},
+            {"favorite", BooleanSchema("True to star it, false to unstar it. Starred entries lead the Effects and "
+                                       "Looks browsers for this person and survive a restart.")},
+        }),
         {"kind", "key", "favorite"});
 }
 
 Json AddEffectSchema() {
-    return InterimSchema(
-        {
-            {"sequence_id", Interim::Integer},
-            {"clip_ids", Interim::IntegerList},
-            {"effect", Interim::String},
-        },
+    // Every effect slug, video first and the five audio effects last.
+    // clang-format off
+    std::vector<std::string> effects = {
+        "transform", "captions", "brightness_contrast", "color_adjust", "look", "analog_finish", "gaussian_blur",
+        "sharpen", "stabilize", "drop_shadow", "border", "luma_key", "chroma_key", "cutout", "aperture", "analog_tv",
+        "receiver", "picture_tube", "film_grain", "dither", "halftone", "bokeh", "dust_and_scratches", "light_leak",
+        "gradient_wash", "soft_noise", "paper_texture", "shadow_pattern", "slow_shutter", "step_rate", "frame_hold",
+        "timecode", "vhs", "old_film", "film_burn", "night_scope", "toy_camera", "anamorphic", "swirl_lens",
+        "swirl_bokeh", "mist_filter", "old_glass", "tilt_shift", "music_visualization", "bloom", "posterize",
+        "vignette", "chromatic_aberration", "lens_distortion", "directional_blur", "radial_blur", "zoom_blur",
+        "chromatic_zoom", "pixelate", "edge_detect", "emboss", "tone_map", "lens_flare", "light_shafts", "lens_dirt",
+        "bleach_bypass", "duotone", "color_threshold", "color_invert", "solarize", "channel_split", "heat_distortion",
+        "screen_shake", "digital_glitch", "kaleidoscope", "edge_smoothing", "deband", "letterbox", "cross_process",
+        "color_isolation", "gain", "high_pass", "low_pass", "compressor", "denoise"};
+    // clang-format on
+    return ObjectSchema(
+        Properties({
+            {"sequence_id", SequenceIdProperty()},
+            {"clip_ids", ClipIdsProperty()},
+            {"effect",
+             StringEnumSchema(
+                 std::move(effects),
+                 "The video effects come first and the last five are audio. Analog looks (vhs through toy_camera) "
+                 "sit before the lens family (anamorphic through tilt_shift), which treats the picture the way a "
+                 "piece of glass does. Music visualization remains the audio-driven visualization treatment. Cutout "
+                 "isolates a subject in Keying. The ten overlay effects (film_grain through shadow_pattern) "
+                 "composite a generated layer over the picture; apply_effect_preset lands one with a named recipe "
+                 "already dialed in. Denoise is Restoration for speech: its mode parameter reduces noise, turns down "
+                 "sound behind a voice, or enhances a voice. One effect applied to the wrong kind of clip is refused "
+                 "rather than added where it can never run. Particle and Backdrop content is placed with its "
+                 "generated clip tools. border frames the picture where it lands and casts a shadow from it, so its "
+                 "sizes are in sequence pixels and do not change with the clip's scale; drop_shadow is the other "
+                 "one, and it shadows an alpha channel rather than a frame.")},
+        }),
         {"sequence_id", "effect"});
 }
 
 Json ApplyLookSchema() {
-    return InterimSchema(
-        {
-            {"sequence_id", Interim::Integer},
-            {"clip_ids", Interim::IntegerList},
-            {"preset", Interim::String},
-        },
-        {"sequence_id", "preset"});
+    return ObjectSchema(Properties({
+                            {"sequence_id", SequenceIdProperty()},
+                            {"clip_ids", ClipIdsProperty()},
+                            {"preset", StringSchema("A look slug reported by visual_catalog.")},
+                        }),
+                        {"sequence_id", "preset"});
 }
 
 Json ApplyEffectPresetSchema() {
-    return InterimSchema(
-        {
-            {"sequence_id", Interim::Integer},
-            {"clip_ids", Interim::IntegerList},
-            {"preset", Interim::String},
-        },
+    // Every recipe key, in the order the effect presets are listed.
+    // clang-format off
+    std::vector<std::string> presets = {
+        "dv_field_memory", "vhs_archive", "late_night_dub", "studio_phosphor", "quiet_static", "weak_signal",
+        "vertical_roll", "horizontal_tear", "tracking_bar", "picture_search", "head_flagging", "tape_dropouts",
+        "mains_hum", "night_broadcast", "arcade_glass", "living_room", "flat_monitor", "round_glass", "corner_arcs",
+        "hex_blades", "wide_open", "archive_print", "silver_newsprint", "amber_gate_light", "projection_dust",
+        "silver_emulsion", "projector_patina", "warm_emulsion_edge", "fine_grain", "soft_dust", "warm_light_leak",
+        "cool_light_leak", "light_rays", "heart_bokeh", "polygon_bokeh", "print_dots", "two_tone", "creased_paper",
+        "window_light", "leaf_shadow", "soft_highlights", "graphic_color", "subtle_color_fringe", "action_zoom",
+        "prism_streak", "tunnel_rush", "time_stutter", "soft_glow", "silver_contrast", "cinematic_frame"};
+    // clang-format on
+    return ObjectSchema(
+        Properties({
+            {"sequence_id", SequenceIdProperty()},
+            {"clip_ids", ClipIdsProperty()},
+            {"preset",
+             StringEnumSchema(
+                 std::move(presets),
+                 "A recipe over one existing effect, by the stable key visual_catalog reports under effect_presets. "
+                 "Applying it pastes that effect with the recipe's values already written, so the clip carries "
+                 "ordinary values and every control stays adjustable.")},
+        }),
         {"sequence_id", "preset"});
 }
 
 Json PasteEffectSchema() {
-    return InterimSchema(
-        {
-            {"sequence_id", Interim::Integer},
-            {"clip_ids", Interim::IntegerList},
-            {"before", Interim::Integer},
-            {"after", Interim::Integer},
-        },
+    return ObjectSchema(
+        Properties({
+            {"sequence_id", SequenceIdProperty()},
+            {"clip_ids", ClipIdsProperty()},
+            {"before", IntegerSchema({.minimum = 1,
+                                      .text = "Optional. Insert before this effect id on a target clip, staying "
+                                              "inside the same program unit."})},
+            {"after", IntegerSchema({.minimum = 1,
+                                     .text = "Optional. Insert after this effect id on a target clip, staying inside "
+                                             "the same program unit. Do not name both before and after."})},
+        }),
         {"sequence_id"});
 }
 
 Json ResetEffectSchema() {
-    return InterimSchema(
-        {
-            {"sequence_id", Interim::Integer},
-            {"clip_id", Interim::Integer},
-            {"effect_id", Interim::Integer},
-            {"clip_ids", Interim::IntegerList},
-        },
-        {"sequence_id", "effect_id"});
+    Json properties = EffectTargetProperties();
+    properties.Set("clip_ids", ClipIdsProperty("Reset matching effect instances across these clips as one undo step. "
+                                               "Omit clip_id and clip_ids to use the current selection. Do not "
+                                               "combine clip_id with clip_ids."));
+    return ObjectSchema(std::move(properties), {"sequence_id", "effect_id"});
 }
 
 constexpr ToolEntry kTools[] = {

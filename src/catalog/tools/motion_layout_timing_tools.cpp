@@ -1,7 +1,7 @@
 #include "catalog/tools/motion_layout_timing_tools.h"
 
 #include "catalog/schema_builders.h"
-#include "catalog/tools/interim_schema.h"
+#include "catalog/shared_properties.h"
 
 namespace wn::catalog {
 
@@ -10,116 +10,199 @@ using platform::Json;
 namespace {
 
 Json ApplyKineticMoveSchema() {
-    return InterimSchema(
-        {
-            {"sequence_id", Interim::Integer},
-            {"clip_ids", Interim::IntegerList},
-            {"move", Interim::String},
-            {"amount", Interim::Number},
-            {"direction_degrees", Interim::Number},
-            {"easing", Interim::String},
-            {"coverage_percent", Interim::Number},
-            {"sound_id", Interim::String},
-        },
+    return ObjectSchema(
+        Properties({
+            {"sequence_id", SequenceIdProperty()},
+            {"clip_ids", ClipIdsProperty("The picture clips to move. Audio clips are skipped rather than refused, the "
+                                         "way add_effect skips them.")},
+            {"move", StringEnumSchema({"punch_in", "slow_zoom_in", "slow_zoom_out", "drift", "slide_in", "slide_out",
+                                       "pop", "float"},
+                                      "Which move. Each one stamps a keyframed Transform, so the result is an "
+                                      "ordinary effect that set_effect_parameter and the keyframe tools can edit "
+                                      "afterwards.")},
+            {"amount", NumberSchema({.minimum = 0.0,
+                                     .maximum = 400.0,
+                                     .text = "Optional. Travel or scale depth as a percentage. A zoom reads it as "
+                                             "extra scale and a drift as a fraction of the frame it crosses. "
+                                             "Defaults per move."})},
+            {"direction_degrees", NumberSchema({.minimum = 0.0,
+                                                .maximum = 360.0,
+                                                .text = "Optional. Absolute compass angle: 0 travels right, 90 "
+                                                        "travels up. Ignored by the two zooms."})},
+            {"easing", StringEnumSchema({"linear", "smooth", "ease_out", "ease_in", "anticipate", "overshoot"},
+                                        "Optional. Anticipate pulls back before it goes and overshoot passes the "
+                                        "mark and settles; both are sampled into ordinary keyframes.")},
+            {"coverage_percent", NumberSchema({.minimum = 1.0,
+                                               .maximum = 100.0,
+                                               .text = "Optional. How much of the clip the move occupies. 100 is a "
+                                                       "move that runs the whole way; a smaller number makes an "
+                                                       "entrance or an exit."})},
+            {"sound_id", StringSchema("Optional. A bundled sound placed at the move's accent as an ordinary Audio "
+                                      "clip linked to the picture: whoosh-air (Air Whoosh), impact-soft (Soft Impact), "
+                                      "or pop-soft (Soft Pop); any id from the shipped sound table is accepted. "
+                                      "Entrances fire at the clip's head and exits at its tail. Omitted or empty "
+                                      "places no sound. The reply lists the clips it made under sounds.")},
+        }),
         {"sequence_id", "clip_ids", "move"});
 }
 
 Json ApplyApertureMoveSchema() {
-    return InterimSchema(
-        {
-            {"sequence_id", Interim::Integer},
-            {"clip_ids", Interim::IntegerList},
-            {"move", Interim::String},
-        },
+    return ObjectSchema(
+        Properties({
+            {"sequence_id", SequenceIdProperty()},
+            {"clip_ids", ClipIdsProperty("Optional. The picture clips to frame. The current selection when omitted. "
+                                         "Audio clips are skipped rather than refused, the way add_effect skips "
+                                         "them.")},
+            {"move", StringEnumSchema({"cinema_bars_in", "cinema_bars_out", "academy_frame_in", "academy_frame_out",
+                                       "slit_open_wide", "slit_open_tall", "slit_close_wide", "slit_close_tall"},
+                                      "Which framing move. The bars arrive at the head and leave at the tail; a slit "
+                                      "opens out of a center line or collapses into one. Each stamps a keyframed "
+                                      "Aperture effect, so the aspect, the softness, the bar mode, and the keys "
+                                      "themselves stay adjustable with set_effect_parameter on the effect id this "
+                                      "reply names.")},
+        }),
         {"sequence_id", "move"});
 }
 
 Json PlaceAsOverlaySchema() {
-    return InterimSchema(
-        {
-            {"sequence_id", Interim::Integer},
-            {"clip_ids", Interim::IntegerList},
-            {"layout", Interim::String},
-            {"size_percent", Interim::Number},
-            {"margin_percent", Interim::Number},
-        },
+    return ObjectSchema(
+        Properties({
+            {"sequence_id", SequenceIdProperty()},
+            {"clip_ids", ClipIdsProperty("Optional. The picture clips to place. The current selection when omitted. "
+                                         "Audio clips are skipped rather than refused.")},
+            {"layout",
+             StringEnumSchema({"corner_lower_right", "corner_lower_left", "corner_upper_right", "corner_upper_left",
+                               "split_left", "split_right", "split_top", "split_bottom", "fill_frame"},
+                              "Where the picture sits. A corner scales it to a fraction of the frame width "
+                              "and insets it; a split fills half the frame and crops the far half away; "
+                              "fill_frame puts Position, Scale, Anchor, and Crop back to their defaults.")},
+            {"size_percent", NumberSchema({.minimum = 5.0,
+                                           .maximum = 100.0,
+                                           .text = "Optional. A corner's width as a percentage of the frame width. "
+                                                   "Defaults to 32. Ignored by the splits and by fill_frame."})},
+            {"margin_percent", NumberSchema({.minimum = 0.0,
+                                             .maximum = 40.0,
+                                             .text = "Optional. The inset from the frame edges as a percentage of the "
+                                                     "frame width. Defaults to 4. Ignored by the splits and by "
+                                                     "fill_frame."})},
+        }),
         {"sequence_id", "layout"});
 }
 
 Json LayoutInFrameSchema() {
-    return InterimSchema(
-        {
-            {"sequence_id", Interim::Integer},
-            {"clip_ids", Interim::IntegerList},
-            {"layout", Interim::String},
-        },
+    return ObjectSchema(
+        Properties({
+            {"sequence_id", SequenceIdProperty()},
+            {"clip_ids", ClipIdsProperty("Optional. The picture clips to layout. The current selection when omitted. "
+                                         "Audio clips are skipped rather than refused.")},
+            {"layout", StringEnumSchema(
+                           {"fit_to_frame", "cover_frame", "actual_size", "center_horizontally", "center_vertically"},
+                           "How the picture sits in the frame. fit_to_frame scales uniformly to fit "
+                           "inside and centers. cover_frame scales uniformly until the frame is covered "
+                           "and centers. actual_size is the source's own pixels at the current "
+                           "position. The center layouts move one axis only.")},
+        }),
         {"sequence_id", "layout"});
 }
 
 Json AutoBalanceSchema() {
-    return InterimSchema(
-        {
-            {"sequence_id", Interim::Integer},
-            {"clip_ids", Interim::IntegerList},
-        },
-        {"sequence_id"});
+    return ObjectSchema(Properties({
+                            {"sequence_id", SequenceIdProperty()},
+                            {"clip_ids", ClipIdsProperty("Clips to balance. Omit to use the current selection. "
+                                                         "Audio, title, and generated clips in the list are "
+                                                         "skipped.")},
+                        }),
+                        {"sequence_id"});
 }
 
 Json SetClipSpeedSchema() {
-    return InterimSchema(
-        {
-            {"sequence_id", Interim::Integer},
-            {"clip_ids", Interim::IntegerList},
-            {"percent", Interim::Number},
-            {"reverse", Interim::Boolean},
-            {"preserve_pitch", Interim::Boolean},
-            {"ripple", Interim::Boolean},
-            {"follow_links", Interim::Boolean},
-        },
+    return ObjectSchema(
+        Properties({
+            {"sequence_id", SequenceIdProperty()},
+            {"clip_ids", ClipIdsProperty()},
+            {"percent", NumberSchema({.minimum = 1.0,
+                                      .maximum = 10000.0,
+                                      .text = "Playback rate as a percentage of the source's own. 100 is normal, 50 "
+                                              "is half speed and twice as long, 200 is double speed and half as "
+                                              "long."})},
+            {"reverse", BooleanSchema("Play the source backwards. Defaults to off. Combines with percent, so 200 "
+                                      "with reverse is double speed in reverse.")},
+            {"preserve_pitch", BooleanSchema("Keep the audio at its original pitch while the rate changes. Defaults "
+                                             "to on. Off lets the pitch move with the speed, which is the tape "
+                                             "sound.")},
+            {"ripple", BooleanSchema("Move everything after the clip by the length the change added or removed, so "
+                                     "the cut after it keeps its relationship. Defaults to off, which leaves the "
+                                     "rest of the track where it is and may open a gap or an overlap.")},
+            {"follow_links", BooleanSchema("Retime linked and grouped partners with the clips named, so picture and "
+                                           "its production sound end up at one speed. Defaults to true, which is "
+                                           "what the Speed / Duration dialog does.")},
+        }),
         {"sequence_id", "percent"});
 }
 
 Json SetAnimatedImagePlaybackSchema() {
-    return InterimSchema(
-        {
-            {"sequence_id", Interim::Integer},
-            {"clip_ids", Interim::IntegerList},
-            {"play_count", Interim::Integer},
-            {"ping_pong", Interim::Boolean},
-        },
+    return ObjectSchema(
+        Properties({
+            {"sequence_id", SequenceIdProperty()},
+            {"clip_ids", ClipIdsProperty()},
+            {"play_count", IntegerSchema({.minimum = 0,
+                                          .maximum = 1000,
+                                          .text = "Complete GIF cycles to play before holding the last frame. Zero "
+                                                  "loops for the clip's full timeline duration, one plays once, and "
+                                                  "2 through 1000 play an exact count."})},
+            {"ping_pong", BooleanSchema("Alternate forward and backward cycles. Defaults to off.")},
+        }),
         {"sequence_id", "play_count"});
 }
 
 Json SetClipFreezeSchema() {
-    return InterimSchema(
-        {
-            {"sequence_id", Interim::Integer},
-            {"clip_ids", Interim::IntegerList},
-            {"hold", Interim::String},
-            {"source_ticks", Interim::Integer},
-            {"source_seconds", Interim::Number},
-        },
+    return ObjectSchema(
+        Properties({
+            {"sequence_id", SequenceIdProperty()},
+            {"clip_ids", ClipIdsProperty()},
+            {"hold", StringEnumSchema({"playhead", "clip_in", "clip_out", "source_time", "off"},
+                                      "Which frame each clip holds. playhead is the frame under the playhead, clip_in "
+                                      "and clip_out are the frames the clip starts and ends on, source_time is the "
+                                      "position given by source_ticks or source_seconds, and off returns the clips "
+                                      "to playing.")},
+            {"source_ticks", IntegerSchema({.minimum = 0,
+                                            .text = "Which frame of the source to hold, in ticks from the source's "
+                                                    "own start."})},
+            {"source_seconds", NumberSchema({.minimum = 0.0,
+                                             .text = "Which frame of the source to hold, in seconds from the source's "
+                                                     "own start."})},
+        }),
         {"sequence_id", "hold"});
 }
 
 Json SetClipFadeSchema() {
-    return InterimSchema(
-        {
-            {"sequence_id", Interim::Integer},
-            {"clip_ids", Interim::IntegerList},
-            {"edge", Interim::String},
-            {"seconds", Interim::Number},
-        },
-        {"sequence_id", "edge", "seconds"});
+    return ObjectSchema(Properties({
+                            {"sequence_id", SequenceIdProperty()},
+                            {"clip_ids", ClipIdsProperty()},
+                            {"edge", StringEnumSchema({"in", "out"}, "Which end of the clip fades.")},
+                            {"seconds", NumberSchema({.minimum = 0.0,
+                                                      .maximum = 3600.0,
+                                                      .text = "How long the fade runs, in seconds. 0 removes it."})},
+                        }),
+                        {"sequence_id", "edge", "seconds"});
 }
 
 Json AnalyzeStabilizationSchema() {
-    return InterimSchema({
-        {"sequence_id", Interim::Integer},
-        {"clip_ids", Interim::IntegerList},
-        {"media_id", Interim::Integer},
-        {"action", Interim::String},
-    });
+    return ObjectSchema(Properties({
+        {"sequence_id", SequenceIdProperty()},
+        {"clip_ids", ClipIdsProperty("The clips to stabilize, from sequence_state. They must all draw the same source, "
+                                     "because a camera path is measured once per file. Without clip_ids and without "
+                                     "media_id the timeline selection is used.")},
+        {"media_id", IntegerSchema({.minimum = 1,
+                                    .text = "The source to measure, from list_media. Without clip_ids every picture "
+                                            "clip of this source in the sequence is used."})},
+        {"action", StringEnumSchema({"analyze", "cancel"},
+                                    "analyze, the default, makes sure the named clips carry an enabled Stabilize "
+                                    "effect, takes back a stop or a failure so the source is measured again, and "
+                                    "reports where the measurement stands. cancel stops the walk on that source, the "
+                                    "way the Project browser's Stop Stabilize Analysis row does, and is refused with "
+                                    "not_analyzing when nothing is waiting on one.")},
+    }));
 }
 
 constexpr ToolEntry kTools[] = {
