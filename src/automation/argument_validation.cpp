@@ -1,5 +1,7 @@
 #include "automation/argument_validation.h"
 
+#include "platform/failure.h"
+
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -8,16 +10,12 @@
 
 namespace wn::automation {
 
+using platform::Fail;
 using platform::Json;
 
 namespace {
 
 constexpr char kTick = '`';
-
-bool ReportValidationFailure(std::string* reason, std::string message) {
-    if (reason) *reason = std::move(message);
-    return false;
-}
 
 std::string Quoted(std::string_view name) {
     std::string text;
@@ -73,32 +71,32 @@ bool ValidateNumber(const Json& schema, const Json& value, const std::string& pa
     const char* word = integer ? "a whole number" : "a number";
     const bool rightKind = integer ? value.IsInteger() : value.IsNumber();
     if (!rightKind) {
-        return ReportValidationFailure(reason,
+        return Fail(reason,
                                        path + " takes " + word + ", and got " + DescribeJsonKind(value) + ".");
     }
     const double x = value.AsDouble(0.0);
     if (!std::isfinite(x)) {
-        return ReportValidationFailure(reason,
+        return Fail(reason,
                                        path + " takes a finite " + (integer ? "whole number" : "number") + ".");
     }
     if (schema.Contains("minimum")) {
         const Json& minimum = schema.Get("minimum");
         if (CompareNumber(value, x, minimum) < 0) {
-            return ReportValidationFailure(reason, path + " takes " + word + " no smaller than " + minimum.Dump() +
+            return Fail(reason, path + " takes " + word + " no smaller than " + minimum.Dump() +
                                                        ", and got " + value.Dump() + ".");
         }
     }
     if (schema.Contains("maximum")) {
         const Json& maximum = schema.Get("maximum");
         if (CompareNumber(value, x, maximum) > 0) {
-            return ReportValidationFailure(reason, path + " takes " + word + " no larger than " + maximum.Dump() +
+            return Fail(reason, path + " takes " + word + " no larger than " + maximum.Dump() +
                                                        ", and got " + value.Dump() + ".");
         }
     }
     // A number may also be limited to a list (a frame rate, say): compared by value, so 24 matches 24.0.
     const Json& values = schema.Get("enum");
     if (values.IsArray() && !EnumHoldsNumber(values, value)) {
-        return ReportValidationFailure(reason, path + " takes one of " + JoinEnumValues(values) + ", and got " +
+        return Fail(reason, path + " takes one of " + JoinEnumValues(values) + ", and got " +
                                                    NumberText(value) + ".");
     }
     return true;
@@ -106,7 +104,7 @@ bool ValidateNumber(const Json& schema, const Json& value, const std::string& pa
 
 bool ValidateString(const Json& schema, const Json& value, const std::string& path, std::string* reason) {
     if (!value.IsString()) {
-        return ReportValidationFailure(reason, path + " takes text, and got " + DescribeJsonKind(value) + ".");
+        return Fail(reason, path + " takes text, and got " + DescribeJsonKind(value) + ".");
     }
     const Json& values = schema.Get("enum");
     if (!values.IsArray()) return true;
@@ -114,22 +112,22 @@ bool ValidateString(const Json& schema, const Json& value, const std::string& pa
     for (const Json& allowed : values.AsArray()) {
         if (allowed.AsString() == text) return true;
     }
-    return ReportValidationFailure(reason, path + " takes one of " + JoinEnumValues(values) + ", and got " +
+    return Fail(reason, path + " takes one of " + JoinEnumValues(values) + ", and got " +
                                                Quoted(text) + ".");
 }
 
 bool ValidateArray(const Json& schema, const Json& value, const std::string& path, std::string* reason) {
     if (!value.IsArray()) {
-        return ReportValidationFailure(reason, path + " takes a list, and got " + DescribeJsonKind(value) + ".");
+        return Fail(reason, path + " takes a list, and got " + DescribeJsonKind(value) + ".");
     }
     const Json::Array& elements = value.AsArray();
     const auto count = static_cast<std::int64_t>(elements.size());
     if (schema.Contains("minItems") && count < schema.Get("minItems").AsInt64(0)) {
-        return ReportValidationFailure(reason, path + " needs at least " + schema.Get("minItems").Dump() +
+        return Fail(reason, path + " needs at least " + schema.Get("minItems").Dump() +
                                                    " and got " + std::to_string(count) + ".");
     }
     if (schema.Contains("maxItems") && count > schema.Get("maxItems").AsInt64(0)) {
-        return ReportValidationFailure(reason, path + " takes at most " + schema.Get("maxItems").Dump() +
+        return Fail(reason, path + " takes at most " + schema.Get("maxItems").Dump() +
                                                    " and got " + std::to_string(count) + ".");
     }
     if (schema.Get("uniqueItems").AsBool(false)) {
@@ -138,7 +136,7 @@ bool ValidateArray(const Json& schema, const Json& value, const std::string& pat
         for (const Json& element : elements) {
             std::string text = element.Dump();
             if (!seen.insert(text).second) {
-                return ReportValidationFailure(reason, path + " lists " + text + " more than once.");
+                return Fail(reason, path + " lists " + text + " more than once.");
             }
         }
     }
@@ -178,7 +176,7 @@ std::string JoinEnumValues(const Json& values) {
 
 bool ValidateObject(const Json& schema, const Json& value, const std::string& path, std::string* reason) {
     if (!value.IsObject()) {
-        return ReportValidationFailure(reason, path + " takes an object, and got " + DescribeJsonKind(value) + ".");
+        return Fail(reason, path + " takes an object, and got " + DescribeJsonKind(value) + ".");
     }
     const Json& properties = schema.Get("properties");
     const bool closed = schema.Contains("additionalProperties") && !schema.Get("additionalProperties").AsBool(true);
@@ -198,12 +196,12 @@ bool ValidateObject(const Json& schema, const Json& value, const std::string& pa
             } else {
                 message += " This tool takes none.";
             }
-            return ReportValidationFailure(reason, std::move(message));
+            return Fail(reason, std::move(message));
         }
     }
     for (const Json& entry : schema.Get("required").AsArray()) {
         const std::string name = entry.AsString();
-        if (!value.Contains(name)) return ReportValidationFailure(reason, Quoted(name) + " is required.");
+        if (!value.Contains(name)) return Fail(reason, Quoted(name) + " is required.");
     }
     if (!properties.IsObject()) return true;
     for (const auto& [key, member] : value.AsObject()) {
@@ -221,7 +219,7 @@ bool ValidateValue(const Json& schema, const Json& value, const std::string& pat
     if (type == "number") return ValidateNumber(schema, value, path, false, reason);
     if (type == "boolean") {
         if (value.IsBool()) return true;
-        return ReportValidationFailure(reason,
+        return Fail(reason,
                                        path + " takes true or false, and got " + DescribeJsonKind(value) + ".");
     }
     if (type == "string") return ValidateString(schema, value, path, reason);
