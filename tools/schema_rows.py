@@ -5,12 +5,11 @@ An accepted row reaches the editor double on both paths with the arguments it na
 A test script holds a table and calls run_table(); it exits 0 when every row holds."""
 import json
 import os
-import subprocess
 import sys
 import tempfile
 from dataclasses import dataclass, field
 
-from zorvtest import BIN, DOUBLE, UNDER_WINE, clean_env, command, host_path, run_bounded, run_zorv
+from zorvtest import BIN, DOUBLE, UNDER_WINE, EditorDouble, clean_env, command, run_bounded, run_zorv
 
 
 @dataclass
@@ -32,52 +31,6 @@ class Accepted:
     flags: list
     arguments: dict
     result: dict = field(default_factory=dict)
-
-
-class EditorDouble:
-    """The editor double serving one data folder, answering each request from a script."""
-
-    def __init__(self, root, replies):
-        self.data = os.path.join(root, "data")
-        os.makedirs(self.data, exist_ok=True)
-        script = os.path.join(root, "script.json")
-        with open(script, "w", encoding="utf-8") as f:
-            json.dump({"requests": [[{"response": r}] for r in replies]}, f)
-        self.record = os.path.join(root, "record.bin")
-        # Errors go to a file: under Wine a desktop helper may inherit a pipe and hold it open.
-        with open(os.path.join(root, "double-stderr.txt"), "wb") as errors:
-            self.proc = subprocess.Popen(
-                command(DOUBLE, ["--data-dir", host_path(self.data), "--script", host_path(script),
-                                 "--record", host_path(self.record), "--lifetime-ms", "120000"]),
-                stdin=subprocess.PIPE, stdout=subprocess.PIPE, stderr=errors, env=dict(os.environ))
-        line = self.proc.stdout.readline()
-        if not line.startswith(b"ready"):
-            self.close()
-            raise RuntimeError(f"editor double did not start: {line!r}")
-
-    def requests(self):
-        """The AutomationRequest payloads received, in order."""
-        found = []
-        if not os.path.exists(self.record):
-            return found
-        with open(self.record, "rb") as f:
-            for line in f.read().split(b"\n"):
-                try:
-                    message = json.loads(line.decode("utf-8"))
-                except ValueError:
-                    continue
-                if message.get("type") == "AutomationRequest":
-                    found.append(message["payload"])
-        return found
-
-    def close(self):
-        self.proc.stdin.close()
-        try:
-            self.proc.wait(timeout=30)
-        except subprocess.TimeoutExpired:
-            self.proc.kill()
-            self.proc.wait()
-        self.proc.stdout.close()
 
 
 def mcp_calls(calls, data_dir):
@@ -144,7 +97,7 @@ def run_table(rows):
     elif accepted:
         for row in accepted:
             with tempfile.TemporaryDirectory(prefix="zorv-schema-") as root:
-                editor = EditorDouble(root, [{"ok": True, "result": row.result}] * 2)
+                editor = EditorDouble(root, {"requests": [[{"response": {"ok": True, "result": row.result}}]] * 2})
                 try:
                     rc, out, err = run_zorv([row.tool] + row.flags, data_dir=editor.data)
                     check(f"{row.label}: command line exits 0", rc == 0, (rc, out, err))
