@@ -210,36 +210,38 @@ TEST(LinkEndpoint, OversizeLineEndsTheConnectionWithItsText) {
     EXPECT_EQ(client.LastError(), "link message exceeds the size limit");
 }
 
-// The rows below give the worker a heartbeat 20 s away, longer than any of their waits, so its
-// read wait lasts that long unless the wake signal or the pipe ends it: each row shows an event
-// that must end it.
-LinkOptions IdleClient(const std::string& nonce) {
-    LinkOptions options = Options("client", nonce, false);
-    options.heartbeatIntervalMs = 20000;
-    return options;
-}
+// A client connected to a raw editor, with a heartbeat 20 s away: longer than any wait below,
+// so the worker's read wait lasts that long unless the wake signal or the pipe ends it. Each
+// row shows an event that must end it.
+class LinkEndpointWake : public ::testing::Test {
+protected:
+    void StartConnected(std::uint64_t maxQueue = 256) {
+        LinkOptions options = Options("client", nonce_, false);
+        options.heartbeatIntervalMs = 20000;
+        options.maxQueue = maxQueue;
+        ASSERT_TRUE(client_.Start(options));
+        editor_->Write(RawEditor::Line("h-1", "Hello", "{\"application\":\"zorvane\"}"));
+        ASSERT_TRUE(WaitFor([&] { return client_.IsConnected(); }));
+        client_.WaitForActivity(std::chrono::steady_clock::now());  // takes the news of the connection
+        std::this_thread::sleep_for(50ms);                          // the worker is now blocked in its read
+    }
 
-void ConnectTo(RawEditor& editor, LinkEndpoint& client) {
-    editor.Write(RawEditor::Line("h-1", "Hello", "{\"application\":\"zorvane\"}"));
-    ASSERT_TRUE(WaitFor([&] { return client.IsConnected(); }));
-}
+    const std::string nonce_ = FreshNonce();
+    std::unique_ptr<RawEditor> editor_ = std::make_unique<RawEditor>(nonce_);
+    LinkEndpoint client_;
+};
 
-TEST(LinkEndpointWake, ManyMessagesQueuedWhileAReadIsPendingAreWrittenInOrder) {
-    const std::string nonce = FreshNonce();
-    RawEditor editor(nonce);
-    LinkEndpoint client;
-    LinkOptions options = IdleClient(nonce);
-    options.maxQueue = 500;
-    ASSERT_TRUE(client.Start(options));
-    ASSERT_NO_FATAL_FAILURE(ConnectTo(editor, client));
-    std::this_thread::sleep_for(50ms);  // the worker is now blocked in its read
-    for (int i = 1; i <= 300; ++i) ASSERT_TRUE(client.Send(LinkMessageKind::ClipSaved, Payload(i), "m-" + std::to_string(i)));
+TEST_F(LinkEndpointWake, ManyMessagesQueuedWhileAReadIsPendingAreWrittenInOrder) {
+    ASSERT_NO_FATAL_FAILURE(StartConnected(500));
     std::string expected;
-    for (int i = 1; i <= 300; ++i) expected += "\"id\":\"m-" + std::to_string(i) + "\"";
+    for (int i = 1; i <= 300; ++i) {
+        ASSERT_TRUE(client_.Send(LinkMessageKind::ClipSaved, Payload(i), "m-" + std::to_string(i)));
+        expected += "\"id\":\"m-" + std::to_string(i) + "\"";
+    }
     std::string ids;
     ASSERT_TRUE(WaitFor([&] {
         ids.clear();
-        const std::string received = editor.Received();
+        const std::string received = editor_->Received();
         for (std::size_t at = 0; (at = received.find("{\"id\":\"m-", at)) != std::string::npos; ++at) {
             ids += received.substr(at + 1, received.find(',', at) - at - 1);
         }
@@ -248,53 +250,38 @@ TEST(LinkEndpointWake, ManyMessagesQueuedWhileAReadIsPendingAreWrittenInOrder) {
     EXPECT_EQ(ids, expected);
 }
 
-TEST(LinkEndpointWake, StopEndsAWorkerBlockedInItsRead) {
-    const std::string nonce = FreshNonce();
-    RawEditor editor(nonce);
-    LinkEndpoint client;
-    ASSERT_TRUE(client.Start(IdleClient(nonce)));
-    ASSERT_NO_FATAL_FAILURE(ConnectTo(editor, client));
-    std::this_thread::sleep_for(50ms);
+TEST_F(LinkEndpointWake, StopEndsAWorkerBlockedInItsRead) {
+    ASSERT_NO_FATAL_FAILURE(StartConnected());
     const auto before = std::chrono::steady_clock::now();
-    client.Stop();
+    client_.Stop();
     EXPECT_LT(std::chrono::steady_clock::now() - before, 5s);
-    EXPECT_FALSE(client.IsConnected());
+    EXPECT_FALSE(client_.IsConnected());
 }
 
-TEST(LinkEndpointWake, NewsBetweenTwoWaitsEndsTheNextWaitAtOnce) {
-    const std::string nonce = FreshNonce();
-    RawEditor editor(nonce);
-    LinkEndpoint client;
-    ASSERT_TRUE(client.Start(IdleClient(nonce)));
-    ASSERT_NO_FATAL_FAILURE(ConnectTo(editor, client));
-    client.WaitForActivity(std::chrono::steady_clock::now());  // takes the news of the connection
-    EXPECT_TRUE(client.Receive().empty());
+TEST_F(LinkEndpointWake, NewsBetweenTwoWaitsEndsTheNextWaitAtOnce) {
+    ASSERT_NO_FATAL_FAILURE(StartConnected());
+    EXPECT_TRUE(client_.Receive().empty());
     // The answer lands after the owner's look and before its wait: the wait must not sleep through it.
-    editor.Write(RawEditor::Line("a-1", "AutomationResponse", "{\"request_id\":\"r-1\"}"));
+    editor_->Write(RawEditor::Line("a-1", "AutomationResponse", "{\"request_id\":\"r-1\"}"));
     std::this_thread::sleep_for(200ms);
-    EXPECT_TRUE(client.WaitForActivity(std::chrono::steady_clock::now() + 30s));
-    const auto received = client.Receive();
+    EXPECT_TRUE(client_.WaitForActivity(std::chrono::steady_clock::now() + 30s));
+    const auto received = client_.Receive();
     ASSERT_EQ(received.size(), 1u);
     EXPECT_EQ(received[0].id, "a-1");
     // With nothing new, a wait lasts until its deadline.
-    EXPECT_FALSE(client.WaitForActivity(std::chrono::steady_clock::now() + 20ms));
+    EXPECT_FALSE(client_.WaitForActivity(std::chrono::steady_clock::now() + 20ms));
 }
 
-TEST(LinkEndpointWake, AHangUpEndsTheOwnersWait) {
-    const std::string nonce = FreshNonce();
-    auto editor = std::make_unique<RawEditor>(nonce);
-    LinkEndpoint client;
-    ASSERT_TRUE(client.Start(IdleClient(nonce)));
-    ASSERT_NO_FATAL_FAILURE(ConnectTo(*editor, client));
-    client.WaitForActivity(std::chrono::steady_clock::now());
+TEST_F(LinkEndpointWake, AHangUpEndsTheOwnersWait) {
+    ASSERT_NO_FATAL_FAILURE(StartConnected());
     std::thread hangUp([&] {
         std::this_thread::sleep_for(100ms);
-        editor.reset();
+        editor_.reset();
     });
     const auto deadline = std::chrono::steady_clock::now() + 30s;
-    while (client.IsConnected() && std::chrono::steady_clock::now() < deadline) client.WaitForActivity(deadline);
+    while (client_.IsConnected() && std::chrono::steady_clock::now() < deadline) client_.WaitForActivity(deadline);
     hangUp.join();
-    EXPECT_FALSE(client.IsConnected());
+    EXPECT_FALSE(client_.IsConnected());
     EXPECT_LT(std::chrono::steady_clock::now(), deadline);
 }
 
