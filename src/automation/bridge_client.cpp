@@ -95,7 +95,8 @@ ToolCallResult DecodeAnswer(const Json& payload) {
     return answer;
 }
 
-bool Failed(ToolCallResult* failure, std::string code, std::string message) {
+// The steps below end a call with a failure result: it goes into *failure and the step returns false.
+bool FailCall(ToolCallResult* failure, std::string code, std::string message) {
     *failure = ToolCallResult::Failure(std::move(code), std::move(message));
     return false;
 }
@@ -114,15 +115,15 @@ bool Connect(const BridgeOptions& options, const AutomationSession& session, lin
     linkOptions.peerProcessId = session.processId;
     std::string startError;
     if (!endpoint.Start(std::move(linkOptions), &startError)) {
-        return Failed(failure, "app_unavailable", "the automation connection could not start: " + startError);
+        return FailCall(failure, "app_unavailable", "the automation connection could not start: " + startError);
     }
     if (endpoint.EndpointName() != session.endpoint) {
-        return Failed(failure, "invalid_session", "the automation session endpoint does not match its nonce");
+        return FailCall(failure, "invalid_session", "the automation session endpoint does not match its nonce");
     }
     const auto deadline = AddMilliseconds(Clock::now(), options.connectTimeoutMs);
     while (!endpoint.IsConnected() && Clock::now() < deadline) endpoint.WaitForActivity(deadline);
     if (!endpoint.IsConnected()) {
-        return Failed(failure, "app_unavailable",
+        return FailCall(failure, "app_unavailable",
                       WithReason("the application did not accept the local automation connection",
                                  endpoint.LastError()));
     }
@@ -138,7 +139,7 @@ bool SendRequest(const std::string& clientName, link::LinkEndpoint& endpoint, st
     payload.Set("request_id", *requestId);
     payload.Set("tool", std::string(tool));
     if (!endpoint.Send(link::LinkMessageKind::AutomationRequest, std::move(payload), *requestId)) {
-        return Failed(failure, "app_unavailable", "the automation request queue is unavailable");
+        return FailCall(failure, "app_unavailable", "the automation request queue is unavailable");
     }
     return true;
 }
@@ -164,7 +165,7 @@ bool AwaitAnswer(const BridgeOptions& options, const AutomationSession& session,
     for (;;) {
         if (Clock::now() >= deadline) {
             const std::string lastError = endpoint.LastError();
-            return Failed(failure, "timeout",
+            return FailCall(failure, "timeout",
                           lastError.empty() ? std::string("the application did not answer within the call timeout")
                                             : "the automation call timed out: " + lastError);
         }
