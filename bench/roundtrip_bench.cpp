@@ -1,8 +1,9 @@
 // Round trip of one forwarded tool call through the bridge client against the editor double
 // answering at once: median and 99th percentile, CPU use of this process while a call waits on a
-// slow answer, and the time from process creation to the end of the first call.
+// slow answer, the time from process creation to the end of the first call, and what a whole
+// `zorv project_state` process costs beside a `zorv --version` process (interleaved runs).
 //
-//   zorv_roundtrip_bench [--calls N] [--double PATH]
+//   zorv_roundtrip_bench [--calls N] [--runs N] [--double PATH] [--zorv PATH]
 
 #include <algorithm>
 #include <chrono>
@@ -28,6 +29,23 @@ namespace {
 
 double Milliseconds(Clock::duration duration) { return std::chrono::duration<double, std::milli>(duration).count(); }
 
+double Median(std::vector<double> values) {
+    if (values.empty()) return 0;
+    std::sort(values.begin(), values.end());
+    const std::size_t middle = values.size() / 2;
+    return values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
+}
+
+// Wall time of one whole process, from spawn to exit; negative when it did not run or failed.
+double TimedRun(const std::string& program, const std::vector<std::string>& arguments) {
+    const auto start = Clock::now();
+    auto child = wn::tools::SpawnQuietProcess(program, arguments);
+    if (child.processId == 0) return -1;
+    const int code = wn::tools::WaitProcess(child);
+    const double elapsed = Milliseconds(Clock::now() - start);
+    return code == 0 ? elapsed : -1;
+}
+
 wn::tools::ChildProcess StartDouble(const std::string& program, const fs::path& dataDir, const fs::path& script) {
     std::vector<std::string> arguments = {"--data-dir", wn::platform::PathToUtf8(dataDir), "--watch-stdin", "0",
                                           "--lifetime-ms", "600000"};
@@ -49,15 +67,21 @@ int main(int argc, char** argv) {
     const double ageAtMain = wn::tools::ProcessAgeSeconds();
     const auto mainStart = Clock::now();
     int calls = 200;
-    std::string program =
-        wn::platform::PathToUtf8(wn::platform::PathFromUtf8(wn::tools::SelfExecutablePath()).parent_path().parent_path() /
-                                 "tools" / ZORV_DOUBLE_NAME);
+    int runs = 40;
+    const fs::path buildDir = wn::platform::PathFromUtf8(wn::tools::SelfExecutablePath()).parent_path().parent_path();
+    std::string program = wn::platform::PathToUtf8(buildDir / "tools" / ZORV_DOUBLE_NAME);
+    std::string zorv = wn::platform::PathToUtf8(buildDir / ZORV_CLI_NAME);
     for (int i = 1; i + 1 < argc; i += 2) {
         const std::string flag = argv[i];
         if (flag == "--calls") calls = std::max(1, std::stoi(argv[i + 1]));
+        else if (flag == "--runs") runs = std::max(1, std::stoi(argv[i + 1]));
         else if (flag == "--double") program = argv[i + 1];
+        else if (flag == "--zorv") zorv = argv[i + 1];
     }
     wn::platform::RegisterApplication();
+    for (const char* hook : {"WN_CRASH_TEST", "WN_CRASH_TEST_THREAD", "WN_CRASH_TEST_DELAY_MS"}) {
+        wn::platform::UnsetEnvironmentUtf8(hook);
+    }
     std::random_device random;
     const fs::path root = fs::temp_directory_path() / ("zorv-bench-" + std::to_string(random()));
     fs::create_directories(root);
@@ -87,6 +111,20 @@ int main(int argc, char** argv) {
             break;
         }
     }
+    // Whole processes, interleaved so drift in the machine's load hits both alike.
+    std::vector<double> versionRuns;
+    std::vector<double> callRuns;
+    int failedRuns = 0;
+    for (int i = 0; i < runs; ++i) {
+        const double version = TimedRun(zorv, {"--version"});
+        const double call = TimedRun(zorv, {"project_state"});
+        if (version < 0 || call < 0) {
+            ++failedRuns;
+            continue;
+        }
+        versionRuns.push_back(version);
+        callRuns.push_back(call);
+    }
     wn::tools::KillProcess(fast);
     std::sort(times.begin(), times.end());
 
@@ -111,10 +149,12 @@ int main(int argc, char** argv) {
     std::printf("round trip of one forwarded call, %zu calls against a double that answers at once\n", times.size());
     std::printf("  median %.2f ms, p99 %.2f ms, min %.2f ms, max %.2f ms\n", percentile(0.5), percentile(0.99),
                 times.front(), times.back());
-    std::printf("  polling floor: 10 ms answer poll + up to 25 ms worker read wait before the request is written"
-                " + 10 ms connect poll\n");
     std::printf("waiting on a 2000 ms answer: %.3f s wall, %.1f ms CPU (%.2f%% of one core), result %s\n", wall,
                 cpu * 1000.0, 100.0 * cpu / wall, slowResult.ok ? "ok" : slowResult.code.c_str());
+    std::printf("whole process, median of %zu interleaved runs: zorv --version %.2f ms, zorv project_state %.2f ms,"
+                " difference %.2f ms%s\n",
+                callRuns.size(), Median(versionRuns), Median(callRuns), Median(callRuns) - Median(versionRuns),
+                failedRuns ? " (some runs failed)" : "");
     std::printf("process start to main: %.1f ms; main to first call done: %.1f ms (of which the first call %.1f ms,"
                 " double start-up %.1f ms excluded)\n",
                 ageAtMain * 1000.0, Milliseconds(firstEnd - mainStart - (doubleReady - mainStart)) ,

@@ -5,11 +5,13 @@
 #include "platform/app_identity.h"
 #include "platform/data_folders.h"
 #include "platform/environment.h"
+#include "platform/failure.h"
 #include "platform/json.h"
 #include "platform/text.h"
 
 namespace wn::automation {
 
+using platform::Fail;
 using platform::Json;
 
 namespace {
@@ -46,16 +48,16 @@ std::optional<std::filesystem::path> SessionFilePath(std::wstring_view appFolder
 bool ParseSessionFile(const std::filesystem::path& path, AutomationSession& session, std::string* reason) {
     Json document;
     if (!platform::ReadJsonFile(path, &document, reason, {}, kSessionFileLimit) || !document.IsObject()) {
-        if (reason && reason->empty()) *reason = "automation session file is not a JSON object";
-        return false;
+        // A message of the file reader or the parser stays.
+        if (reason && !reason->empty()) return false;
+        return Fail(reason, "automation session file is not a JSON object");
     }
     const auto schemaVersion = static_cast<std::int32_t>(document.Get("schema_version").AsInt64(0));
     const std::uint64_t processId = document.Get("process_id").AsUint64(0);
     std::string nonce = document.Get("nonce").AsString();
     std::string endpoint = document.Get("endpoint").AsString();
     if (schemaVersion != 1 || processId == 0 || !IsHexNonce(nonce) || endpoint.empty()) {
-        if (reason) *reason = "automation session file has invalid required fields";
-        return false;
+        return Fail(reason, "automation session file has invalid required fields");
     }
     session.schemaVersion = schemaVersion;
     session.processId = processId;
@@ -64,26 +66,19 @@ bool ParseSessionFile(const std::filesystem::path& path, AutomationSession& sess
     return true;
 }
 
-bool LoadLiveSession(AutomationSession& session, std::string& reason, std::wstring_view appFolder) {
+bool LoadLiveSession(AutomationSession& session, std::string* reason, std::wstring_view appFolder) {
     const std::string name = appFolder.empty() ? ApplicationDisplayName() : platform::WideToUtf8(appFolder);
     const auto path = SessionFilePath(appFolder);
-    if (!path) {
-        reason = name + ": the application data directory is unavailable";
-        return false;
-    }
+    if (!path) return Fail(reason, name + ": the application data directory is unavailable");
     std::string fileReason;
-    if (!ParseSessionFile(*path, session, &fileReason)) {
-        reason = name + " is not running: " + fileReason;
-        return false;
-    }
+    if (!ParseSessionFile(*path, session, &fileReason)) return Fail(reason, name + " is not running: " + fileReason);
     if (!IsProcessAlive(session.processId)) {
-        reason = name + " is not running: its automation session belongs to a process that has exited";
-        return false;
+        return Fail(reason, name + " is not running: its automation session belongs to a process that has exited");
     }
     return true;
 }
 
-ToolCallResult CheckNativeDialog(const AutomationSession& session, std::string_view retryText) {
+std::optional<ToolCallResult> CheckNativeDialog(const AutomationSession& session, std::string_view retryText) {
     if (session.processId != 0 && session.processId <= 0xffffffffull) {
         if (const auto title = FindNativeDialog(static_cast<std::uint32_t>(session.processId))) {
             const std::string application = platform::WideToUtf8(platform::AppIdentity::Current().displayName);
@@ -94,10 +89,7 @@ ToolCallResult CheckNativeDialog(const AutomationSession& session, std::string_v
                                                                        std::string(retryText) + ".");
         }
     }
-    ToolCallResult none;
-    none.ok = false;
-    none.structured = Json::MakeObject();
-    return none;
+    return std::nullopt;
 }
 
 }  // namespace wn::automation

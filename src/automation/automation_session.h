@@ -26,9 +26,10 @@ inline constexpr std::uint64_t kSessionFileLimit = 65536;
 std::optional<std::filesystem::path> DefaultSessionFilePath();
 std::optional<std::filesystem::path> SessionFilePath(std::wstring_view appFolder);
 bool ParseSessionFile(const std::filesystem::path& path, AutomationSession& session, std::string* reason);
-bool LoadLiveSession(AutomationSession& session, std::string& reason, std::wstring_view appFolder);
+// True when the file was found, is valid and its process lives; the reason names the application.
+bool LoadLiveSession(AutomationSession& session, std::string* reason, std::wstring_view appFolder);
 
-// A "native_dialog_active" failure, or a result with an empty code when there is no objection.
-ToolCallResult CheckNativeDialog(const AutomationSession& session, std::string_view retryText);
+// A "native_dialog_active" failure while the editor shows a native dialog; none when there is no objection.
+std::optional<ToolCallResult> CheckNativeDialog(const AutomationSession& session, std::string_view retryText);
 
 }  // namespace wn::automation

@@ -3,8 +3,8 @@
 #include <atomic>
 #include <chrono>
 #include <cstdio>
+#include <optional>
 #include <random>
-#include <thread>
 
 #include "automation/automation_session.h"
 #include "link/link_endpoint.h"
@@ -18,7 +18,12 @@ using Clock = std::chrono::steady_clock;
 
 namespace {
 
-constexpr auto kPollInterval = std::chrono::milliseconds(10);
+// The endpoint of one call: one request goes out and one answer is awaited, so a short queue
+// bounds what an editor can push at a client meanwhile.
+constexpr std::uint64_t kCallQueueLimit = 32;
+constexpr std::int64_t kCallReconnectPauseMs = 50;
+constexpr std::int64_t kCallHeartbeatIntervalMs = 1000;
+// The dialog probe enumerates windows, so it runs at most this often while a call waits.
 constexpr auto kDialogCheckInterval = std::chrono::milliseconds(100);
 
 std::atomic<std::uint64_t> g_requestCounter{1};
@@ -46,8 +51,8 @@ std::string WithReason(std::string text, const std::string& reason) {
     return text;
 }
 
-const link::LinkMessage* FindAnswer(const std::vector<link::LinkMessage>& messages, const std::string& requestId) {
-    for (const auto& message : messages) {
+link::LinkMessage* FindAnswer(std::vector<link::LinkMessage>& messages, const std::string& requestId) {
+    for (auto& message : messages) {
         if (message.kind == link::LinkMessageKind::AutomationResponse &&
             message.payload.Get("request_id").AsString() == requestId) {
             return &message;
@@ -90,6 +95,108 @@ ToolCallResult DecodeAnswer(const Json& payload) {
     return answer;
 }
 
+// The steps below end a call with a failure result: it goes into *failure and the step returns false.
+bool FailCall(ToolCallResult* failure, std::string code, std::string message) {
+    *failure = ToolCallResult::Failure(std::move(code), std::move(message));
+    return false;
+}
+
+// Starts the call's endpoint and waits for the editor's Hello.
+bool Connect(const BridgeOptions& options, const AutomationSession& session, link::LinkEndpoint& endpoint,
+             ToolCallResult* failure) {
+    link::LinkOptions linkOptions;
+    linkOptions.applicationId = options.clientName;
+    linkOptions.sessionNonce = session.nonce;
+    linkOptions.capabilities = {"AutomationRequest", "AutomationResponse"};
+    linkOptions.listen = false;
+    linkOptions.maxQueue = kCallQueueLimit;
+    linkOptions.pollIntervalMs = kCallReconnectPauseMs;
+    linkOptions.heartbeatIntervalMs = kCallHeartbeatIntervalMs;
+    linkOptions.peerProcessId = session.processId;
+    std::string startError;
+    if (!endpoint.Start(std::move(linkOptions), &startError)) {
+        return FailCall(failure, "app_unavailable", "the automation connection could not start: " + startError);
+    }
+    if (endpoint.EndpointName() != session.endpoint) {
+        return FailCall(failure, "invalid_session", "the automation session endpoint does not match its nonce");
+    }
+    const auto deadline = AddMilliseconds(Clock::now(), options.connectTimeoutMs);
+    while (!endpoint.IsConnected() && Clock::now() < deadline) endpoint.WaitForActivity(deadline);
+    if (!endpoint.IsConnected()) {
+        return FailCall(failure, "app_unavailable",
+                      WithReason("the application did not accept the local automation connection",
+                                 endpoint.LastError()));
+    }
+    return true;
+}
+
+// Queues the AutomationRequest; requestId receives its id.
+bool SendRequest(const std::string& clientName, link::LinkEndpoint& endpoint, std::string_view tool,
+                 const Json& arguments, std::string* requestId, ToolCallResult* failure) {
+    *requestId = BridgeClient::NextRequestId(clientName);
+    Json payload = Json::MakeObject();
+    payload.Set("arguments", arguments);
+    payload.Set("request_id", *requestId);
+    payload.Set("tool", std::string(tool));
+    if (!endpoint.Send(link::LinkMessageKind::AutomationRequest, std::move(payload), *requestId)) {
+        return FailCall(failure, "app_unavailable", "the automation request queue is unavailable");
+    }
+    return true;
+}
+
+// The call has ended without an answer once the connection is gone.
+ToolCallResult LostConnection(const std::string& lastError) {
+    if (lastError == link::kLinkSizeLimitError) {
+        return ToolCallResult::Failure("response_too_large",
+                                       "the application response exceeded the automation message limit; request a "
+                                       "smaller page or fewer details");
+    }
+    return ToolCallResult::Failure(
+        "connection_lost", WithReason("the automation connection closed before the application answered", lastError));
+}
+
+// Waits for the answer to requestId, sleeping on the endpoint between looks; the dialog probe
+// keeps its own pace. answer receives the answer's payload.
+bool AwaitAnswer(const BridgeOptions& options, const AutomationSession& session, link::LinkEndpoint& endpoint,
+                 std::string_view tool, const std::string& requestId, Json* answer, ToolCallResult* failure) {
+    const auto queuedAt = Clock::now();
+    const auto deadline = AddMilliseconds(queuedAt, options.callTimeoutMs);
+    auto nextDialogCheck = queuedAt + kDialogCheckInterval;
+    for (;;) {
+        if (Clock::now() >= deadline) {
+            const std::string lastError = endpoint.LastError();
+            return FailCall(failure, "timeout",
+                          lastError.empty() ? std::string("the application did not answer within the call timeout")
+                                            : "the automation call timed out: " + lastError);
+        }
+        auto received = endpoint.Receive();
+        link::LinkMessage* found = FindAnswer(received, requestId);
+        if (!found && !endpoint.IsConnected()) {
+            // An editor that answers and hangs up at once: its answer may have landed in the
+            // inbox after the look above and before the connection was seen to be gone.
+            received = endpoint.Receive();
+            found = FindAnswer(received, requestId);
+            if (!found) {
+                *failure = LostConnection(endpoint.LastError());
+                return false;
+            }
+        }
+        if (found) {
+            *answer = std::move(found->payload);
+            return true;
+        }
+        const auto now = Clock::now();
+        if (now >= nextDialogCheck) {
+            if (auto objection = CheckNativeDialog(session, tool)) {
+                *failure = std::move(*objection);
+                return false;
+            }
+            nextDialogCheck = now + kDialogCheckInterval;
+        }
+        endpoint.WaitForActivity(std::min(deadline, nextDialogCheck));
+    }
+}
+
 }  // namespace
 
 BridgeClient::BridgeClient(BridgeOptions options) : options_(std::move(options)) {
@@ -104,94 +211,23 @@ std::string BridgeClient::NextRequestId(const std::string& clientName) {
 ToolCallResult BridgeClient::CallTool(std::string_view tool, const Json& arguments) const {
     AutomationSession session;
     std::string reason;
-    if (!LoadLiveSession(session, reason, options_.appFolder)) {
+    if (!LoadLiveSession(session, &reason, options_.appFolder)) {
         return ToolCallResult::Failure("app_unavailable", std::move(reason));
     }
-    if (ToolCallResult dialog = CheckNativeDialog(session, tool); !dialog.code.empty()) return dialog;
-
-    link::LinkOptions linkOptions;
-    linkOptions.applicationId = options_.clientName;
-    linkOptions.sessionNonce = session.nonce;
-    linkOptions.capabilities = {"AutomationRequest", "AutomationResponse"};
-    linkOptions.listen = false;
-    linkOptions.maxQueue = 32;
-    linkOptions.pollIntervalMs = 50;
-    linkOptions.heartbeatIntervalMs = 1000;
-    linkOptions.peerProcessId = session.processId;
-
-    link::LinkEndpoint endpoint;
-    std::string startError;
-    if (!endpoint.Start(std::move(linkOptions), &startError)) {
-        return ToolCallResult::Failure("app_unavailable", "the automation connection could not start: " + startError);
-    }
-    const auto fail = [&endpoint](std::string code, std::string message) {
-        endpoint.Stop();
-        return ToolCallResult::Failure(std::move(code), std::move(message));
-    };
-    if (endpoint.EndpointName() != session.endpoint) {
-        return fail("invalid_session", "the automation session endpoint does not match its nonce");
-    }
-
-    const auto connectDeadline = AddMilliseconds(Clock::now(), options_.connectTimeoutMs);
-    while (!endpoint.IsConnected()) {
-        if (Clock::now() >= connectDeadline) break;
-        std::this_thread::sleep_for(kPollInterval);
-    }
-    if (!endpoint.IsConnected()) {
-        return fail("app_unavailable",
-                    WithReason("the application did not accept the local automation connection", endpoint.LastError()));
-    }
-
-    const std::string requestId = NextRequestId(options_.clientName);
-    Json payload = Json::MakeObject();
-    payload.Set("arguments", arguments);
-    payload.Set("request_id", requestId);
-    payload.Set("tool", std::string(tool));
-    if (!endpoint.Send(link::LinkMessageKind::AutomationRequest, std::move(payload), requestId)) {
-        return fail("app_unavailable", "the automation request queue is unavailable");
-    }
-
-    const auto queuedAt = Clock::now();
-    const auto deadline = AddMilliseconds(queuedAt, options_.callTimeoutMs);
-    auto nextDialogCheck = queuedAt + kDialogCheckInterval;
-    for (;;) {
-        if (Clock::now() >= deadline) {
-            const std::string lastError = endpoint.LastError();
-            return fail("timeout", lastError.empty() ? std::string("the application did not answer within the call timeout")
-                                                     : "the automation call timed out: " + lastError);
+    if (auto objection = CheckNativeDialog(session, tool)) return std::move(*objection);
+    Json answer;
+    {
+        // Stopped by its destructor on every path out of this block.
+        link::LinkEndpoint endpoint;
+        std::string requestId;
+        ToolCallResult failure;
+        if (!Connect(options_, session, endpoint, &failure) ||
+            !SendRequest(options_.clientName, endpoint, tool, arguments, &requestId, &failure) ||
+            !AwaitAnswer(options_, session, endpoint, tool, requestId, &answer, &failure)) {
+            return failure;
         }
-        auto received = endpoint.Receive();
-        const link::LinkMessage* answer = FindAnswer(received, requestId);
-        if (!answer && !endpoint.IsConnected()) {
-            // An editor that answers and hangs up at once: its answer may have landed in the
-            // inbox after the look above and before the connection was seen to be gone.
-            received = endpoint.Receive();
-            answer = FindAnswer(received, requestId);
-            if (!answer) {
-                const std::string lastError = endpoint.LastError();
-                if (lastError == link::kLinkSizeLimitError) {
-                    return fail("response_too_large",
-                                "the application response exceeded the automation message limit; request a smaller "
-                                "page or fewer details");
-                }
-                return fail("connection_lost",
-                            WithReason("the automation connection closed before the application answered", lastError));
-            }
-        }
-        if (answer) {
-            endpoint.Stop();
-            return DecodeAnswer(answer->payload);
-        }
-        const auto now = Clock::now();
-        if (now >= nextDialogCheck) {
-            if (ToolCallResult dialog = CheckNativeDialog(session, tool); !dialog.code.empty()) {
-                endpoint.Stop();
-                return dialog;
-            }
-            nextDialogCheck = now + kDialogCheckInterval;
-        }
-        std::this_thread::sleep_for(kPollInterval);
     }
+    return DecodeAnswer(answer);
 }
 
 ToolCallHandler ForwardToolCall(const BridgeClient& client) {

@@ -12,11 +12,15 @@
 
 namespace wn::automation {
 
+// How long the command line and the MCP server wait for the editor's Hello, and then for its answer.
+inline constexpr std::int64_t kBridgeConnectTimeoutMs = 5000;
+inline constexpr std::int64_t kBridgeCallTimeoutMs = 30000;
+
 struct BridgeOptions {
     std::string clientName;
     std::wstring appFolder;
-    std::int64_t connectTimeoutMs = 5000;
-    std::int64_t callTimeoutMs = 30000;
+    std::int64_t connectTimeoutMs = kBridgeConnectTimeoutMs;
+    std::int64_t callTimeoutMs = kBridgeCallTimeoutMs;
 };
 
 class BridgeClient {

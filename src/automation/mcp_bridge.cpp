@@ -11,8 +11,8 @@ namespace wn::automation {
 int RunMcpBridge(const std::vector<ToolDefinition>& tools, const std::vector<ResourceDefinition>& resources,
                  ResourceReader readResource, std::istream& in, std::ostream& out) {
     BridgeOptions options;
-    options.connectTimeoutMs = 5000;
-    options.callTimeoutMs = 30000;
+    options.connectTimeoutMs = kBridgeConnectTimeoutMs;
+    options.callTimeoutMs = kBridgeCallTimeoutMs;
     BridgeClient client(std::move(options));
     McpServer server(tools, ForwardToolCall(client), &resources, std::move(readResource));
     return server.Run(in, out);

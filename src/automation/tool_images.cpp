@@ -4,17 +4,15 @@
 #include <system_error>
 
 #include "platform/atomic_file.h"
+#include "platform/failure.h"
 #include "platform/text.h"
 
 namespace wn::automation {
 
+using platform::Fail;
 using platform::Json;
 
 namespace {
-
-void SetError(std::string* error, const char* text) {
-    if (error) *error = text;
-}
 
 std::string BaseName(std::string_view tool) {
     std::string base;
@@ -50,8 +48,7 @@ bool SaveToolImages(std::string_view tool, const std::vector<ToolImage>& images,
     std::error_code failure;
     std::filesystem::create_directories(outputDirectory, failure);
     if (failure || !std::filesystem::is_directory(outputDirectory, failure)) {
-        SetError(error, "the image output directory could not be created");
-        return false;
+        return Fail(error, "the image output directory could not be created");
     }
     const std::string base = BaseName(tool);
     for (std::size_t n = 1; n <= images.size(); ++n) {
@@ -63,8 +60,7 @@ bool SaveToolImages(std::string_view tool, const std::vector<ToolImage>& images,
             const auto status = std::filesystem::status(candidate, query);
             if (status.type() == std::filesystem::file_type::not_found) break;
             if (query && status.type() != std::filesystem::file_type::not_found) {
-                SetError(error, "an image output path could not be inspected");
-                return false;
+                return Fail(error, "an image output path could not be inspected");
             }
             candidate = outputDirectory / platform::PathFromUtf8(base + "-" + std::to_string(n) + "-" + std::to_string(k) +
                                                                  "." + extension);
@@ -72,8 +68,7 @@ bool SaveToolImages(std::string_view tool, const std::vector<ToolImage>& images,
         const bool written = platform::AtomicPublishFile(
             candidate, [&image](const std::filesystem::path& temporary) { return WriteImageBytes(temporary, image.data); });
         if (!written) {
-            SetError(error, "an image result could not be written");
-            return false;
+            return Fail(error, "an image result could not be written");
         }
         savedPaths->PushBack(platform::PathToUtf8(candidate));
     }

@@ -9,8 +9,8 @@ namespace wn::cli {
 
 int RunMcpCommand(CliStreams streams) {
     automation::BridgeOptions options;
-    options.connectTimeoutMs = 5000;
-    options.callTimeoutMs = 30000;
+    options.connectTimeoutMs = automation::kBridgeConnectTimeoutMs;
+    options.callTimeoutMs = automation::kBridgeCallTimeoutMs;
     automation::BridgeClient client(std::move(options));
     automation::ResourceReader reader = [&client](std::string_view uri) { return ReadResource(client, uri); };
     return automation::RunMcpBridge(catalog::ToolCatalog(), catalog::ResourceCatalog(), std::move(reader),

@@ -174,8 +174,8 @@ int RunToolCommand(const automation::ToolDefinition& tool, const CliArgs& args, 
     if (!automation::ValidateArguments(tool.inputSchema, arguments, &error)) return Refuse(streams.err, error);
 
     automation::BridgeOptions bridgeOptions;
-    bridgeOptions.connectTimeoutMs = 5000;
-    bridgeOptions.callTimeoutMs = 30000;
+    bridgeOptions.connectTimeoutMs = automation::kBridgeConnectTimeoutMs;
+    bridgeOptions.callTimeoutMs = automation::kBridgeCallTimeoutMs;
     automation::BridgeClient client(std::move(bridgeOptions));
     const automation::ToolCallResult result = client.CallTool(tool.name, arguments);
     return PrintToolResult(tool.name, result, imageFolder, streams.out);

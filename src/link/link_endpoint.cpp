@@ -11,9 +11,12 @@
 #include <unordered_set>
 
 #include "link/native_transport.h"
+#include "link/wake_signal.h"
+#include "platform/failure.h"
 
 namespace wn::link {
 
+using platform::Fail;
 using platform::Json;
 using Clock = std::chrono::steady_clock;
 
@@ -22,7 +25,9 @@ namespace {
 constexpr std::size_t kSeenIdCount = 4096;
 // Ids are as long as the peer makes them; the window is bounded in bytes as well as in count.
 constexpr std::size_t kSeenIdBytes = 1 << 20;
-constexpr std::int64_t kReadWaitMs = 25;
+// Without a wake signal (the system would not give one) a queued message waits for the end of
+// the read wait, so the wait is kept this short.
+constexpr std::int64_t kUnwakeableReadWaitMs = 25;
 
 std::uint64_t SteadyMilliseconds() {
     return static_cast<std::uint64_t>(
@@ -41,13 +46,23 @@ public:
     std::string NextMessageId();
     LinkMessage MakeMessage(LinkMessageKind kind, Json payload);
     void WorkerMain();
+    bool ServeConnection(detail::NativeTransport& transport, const LinkOptions& current, std::string& buffer);
+    bool FlushOutbox(detail::NativeTransport& transport);
+    bool TakeIncomingBytes(std::string& buffer, std::string_view chunk);
     void HandleIncomingLine(std::string_view line);
     bool WriteMessage(detail::NativeTransport& transport, const LinkMessage& message);
     void SetLastError(const std::string& text);
     bool WaitPollInterval();
+    void SetConnected(bool value);
+    void NotifyOwner();
+    std::int64_t ReadWaitMs(Clock::time_point heartbeatDue) const;
 
     mutable std::mutex mutex;
     std::condition_variable condition;
+    // The owner's wait: set by the worker when something the owner looks at changed.
+    std::condition_variable activityCondition;
+    bool activity = false;
+    detail::WakeSignal wake;
     LinkOptions options;
     std::deque<LinkMessage> outbox;
     std::deque<LinkMessage> inbox;
@@ -65,14 +80,10 @@ public:
 };
 
 bool LinkEndpoint::Impl::Start(LinkOptions newOptions, std::string* error) {
-    if (running.load(std::memory_order_acquire)) {
-        if (error) *error = "link endpoint is already running";
-        return false;
-    }
+    if (running.load(std::memory_order_acquire)) return Fail(error, "link endpoint is already running");
     if (worker.joinable()) worker.join();
     if (newOptions.applicationId.empty() || newOptions.sessionNonce.empty()) {
-        if (error) *error = "link application ID and session nonce are required";
-        return false;
+        return Fail(error, "link application ID and session nonce are required");
     }
     if (newOptions.maxQueue == 0) newOptions.maxQueue = 1;
     newOptions.pollIntervalMs = std::max<std::int64_t>(newOptions.pollIntervalMs, 10);
@@ -89,16 +100,17 @@ bool LinkEndpoint::Impl::Start(LinkOptions newOptions, std::string* error) {
         seenBytes = 0;
         instanceToken = MakeInstanceToken();
         nextMessageNumber = 1;
+        activity = false;
         stopRequested.store(false, std::memory_order_release);
     }
+    wake.Clear();
     connected.store(false, std::memory_order_release);
     running.store(true, std::memory_order_release);
     try {
         worker = std::thread([this] { WorkerMain(); });
     } catch (const std::system_error& failure) {
         running.store(false, std::memory_order_release);
-        if (error) *error = failure.what();
-        return false;
+        return Fail(error, failure.what());
     }
     return true;
 }
@@ -110,6 +122,7 @@ void LinkEndpoint::Impl::Stop() {
         stopRequested.store(true, std::memory_order_release);
     }
     condition.notify_all();
+    wake.Signal();
     if (worker.joinable()) worker.join();
     connected.store(false, std::memory_order_release);
     running.store(false, std::memory_order_release);
@@ -147,6 +160,7 @@ bool LinkEndpoint::Impl::Send(LinkMessageKind kind, Json payload, std::string id
         outbox.push_back(std::move(message));
     }
     condition.notify_one();
+    wake.Signal();
     return true;
 }
 
@@ -175,6 +189,23 @@ bool LinkEndpoint::Impl::WaitPollInterval() {
     return !stopRequested.load(std::memory_order_acquire);
 }
 
+void LinkEndpoint::Impl::NotifyOwner() {
+    std::lock_guard lock(mutex);
+    activity = true;
+    activityCondition.notify_all();
+}
+
+void LinkEndpoint::Impl::SetConnected(bool value) {
+    if (connected.exchange(value, std::memory_order_acq_rel) != value) NotifyOwner();
+}
+
+// Until the next heartbeat is due: the wake signal ends the wait for everything else.
+std::int64_t LinkEndpoint::Impl::ReadWaitMs(Clock::time_point heartbeatDue) const {
+    const auto left = std::chrono::ceil<std::chrono::milliseconds>(heartbeatDue - Clock::now()).count();
+    const std::int64_t wait = std::max<std::int64_t>(left, 0);
+    return wake.Valid() ? wait : std::min(wait, kUnwakeableReadWaitMs);
+}
+
 bool LinkEndpoint::Impl::WriteMessage(detail::NativeTransport& transport, const LinkMessage& message) {
     std::string error;
     if (transport.Write(SerializeLinkMessage(message), stopRequested, &error)) return true;
@@ -200,8 +231,10 @@ void LinkEndpoint::Impl::HandleIncomingLine(std::string_view line) {
     }
     switch (message.kind) {
         case LinkMessageKind::Hello:
-            if (!message.payload.Get("application").AsString().empty()) {
-                connected.store(true, std::memory_order_release);
+            if (!message.payload.Get("application").AsString().empty() &&
+                !connected.exchange(true, std::memory_order_acq_rel)) {
+                activity = true;
+                activityCondition.notify_all();
             }
             break;
         case LinkMessageKind::Heartbeat:
@@ -209,7 +242,80 @@ void LinkEndpoint::Impl::HandleIncomingLine(std::string_view line) {
         default:
             if (inbox.size() >= options.maxQueue) inbox.pop_front();
             inbox.push_back(std::move(message));
+            activity = true;
+            activityCondition.notify_all();
             break;
+    }
+}
+
+// Writes every queued message, oldest first; false when a write failed.
+bool LinkEndpoint::Impl::FlushOutbox(detail::NativeTransport& transport) {
+    for (;;) {
+        LinkMessage next;
+        {
+            std::lock_guard lock(mutex);
+            if (outbox.empty()) return true;
+            next = std::move(outbox.front());
+            outbox.pop_front();
+        }
+        if (!WriteMessage(transport, next)) return false;
+    }
+}
+
+// Adds received bytes to the buffer and hands on every complete line; false when the buffer
+// outgrew the message limit.
+bool LinkEndpoint::Impl::TakeIncomingBytes(std::string& buffer, std::string_view chunk) {
+    buffer.append(chunk);
+    if (buffer.size() > kLinkMessageLimit) {
+        SetLastError(kLinkSizeLimitError);
+        return false;
+    }
+    std::size_t start = 0;
+    for (std::size_t end; (end = buffer.find('\n', start)) != std::string::npos; start = end + 1) {
+        std::string_view line(buffer.data() + start, end - start);
+        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+        if (!line.empty()) HandleIncomingLine(line);
+    }
+    buffer.erase(0, start);
+    return true;
+}
+
+// One open connection, from our Hello until it ends; true when the peer closed it.
+bool LinkEndpoint::Impl::ServeConnection(detail::NativeTransport& transport, const LinkOptions& current,
+                                         std::string& buffer) {
+    Json hello = Json::MakeObject();
+    hello.Set("application", current.applicationId);
+    hello.Set("capabilities", CapabilitiesJson(current.capabilities));
+    if (!WriteMessage(transport, MakeMessage(LinkMessageKind::Hello, std::move(hello)))) return false;
+    auto heartbeatDue = Clock::now() + std::chrono::milliseconds(current.heartbeatIntervalMs);
+    for (;;) {
+        // Cleared before the look at the stop flag and the queue: a signal given after that
+        // look ends the read wait below.
+        wake.Clear();
+        if (stopRequested.load(std::memory_order_acquire)) return false;
+        if (!FlushOutbox(transport)) return false;
+        const auto now = Clock::now();
+        if (now >= heartbeatDue) {
+            Json beat = Json::MakeObject();
+            beat.Set("monotonicMs", SteadyMilliseconds());
+            if (!WriteMessage(transport, MakeMessage(LinkMessageKind::Heartbeat, std::move(beat)))) return false;
+            heartbeatDue = now + std::chrono::milliseconds(current.heartbeatIntervalMs);
+        }
+        std::string chunk;
+        std::string readError;
+        switch (transport.Read(&chunk, ReadWaitMs(heartbeatDue), &wake, stopRequested, &readError)) {
+            case detail::TransportReadStatus::Data:
+                if (!TakeIncomingBytes(buffer, chunk)) return false;
+                break;
+            case detail::TransportReadStatus::Idle:
+                break;
+            case detail::TransportReadStatus::Closed:
+                SetLastError(readError);
+                return true;
+            case detail::TransportReadStatus::Failed:
+                SetLastError(readError);
+                return false;
+        }
     }
 }
 
@@ -230,81 +336,17 @@ void LinkEndpoint::Impl::WorkerMain() {
             if (!WaitPollInterval()) break;
             continue;
         }
-        connected.store(false, std::memory_order_release);
+        SetConnected(false);
         buffer.clear();
-
-        Json hello = Json::MakeObject();
-        hello.Set("application", current.applicationId);
-        hello.Set("capabilities", CapabilitiesJson(current.capabilities));
-        if (!WriteMessage(*transport, MakeMessage(LinkMessageKind::Hello, std::move(hello)))) {
-            transport->Close();
-            if (!WaitPollInterval()) break;
-            continue;
-        }
-        auto heartbeatDue = Clock::now() + std::chrono::milliseconds(current.heartbeatIntervalMs);
-        bool peerClosed = false;
-        bool open = true;
-        while (open && !stopping()) {
-            for (;;) {
-                LinkMessage next;
-                {
-                    std::lock_guard lock(mutex);
-                    if (outbox.empty()) break;
-                    next = std::move(outbox.front());
-                    outbox.pop_front();
-                }
-                if (!WriteMessage(*transport, next)) {
-                    open = false;
-                    break;
-                }
-            }
-            if (!open) break;
-            const auto now = Clock::now();
-            if (now >= heartbeatDue) {
-                Json beat = Json::MakeObject();
-                beat.Set("monotonicMs", SteadyMilliseconds());
-                if (!WriteMessage(*transport, MakeMessage(LinkMessageKind::Heartbeat, std::move(beat)))) break;
-                heartbeatDue = now + std::chrono::milliseconds(current.heartbeatIntervalMs);
-            }
-            std::string chunk;
-            std::string readError;
-            switch (transport->Read(&chunk, kReadWaitMs, stopRequested, &readError)) {
-                case detail::TransportReadStatus::Data: {
-                    buffer.append(chunk);
-                    if (buffer.size() > kLinkMessageLimit) {
-                        SetLastError(kLinkSizeLimitError);
-                        open = false;
-                        break;
-                    }
-                    std::size_t start = 0;
-                    for (std::size_t end; (end = buffer.find('\n', start)) != std::string::npos; start = end + 1) {
-                        std::string_view line(buffer.data() + start, end - start);
-                        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-                        if (!line.empty()) HandleIncomingLine(line);
-                    }
-                    buffer.erase(0, start);
-                    break;
-                }
-                case detail::TransportReadStatus::Idle:
-                    break;
-                case detail::TransportReadStatus::Closed:
-                    peerClosed = true;
-                    SetLastError(readError);
-                    open = false;
-                    break;
-                case detail::TransportReadStatus::Failed:
-                    SetLastError(readError);
-                    open = false;
-                    break;
-            }
-        }
+        const bool peerClosed = ServeConnection(*transport, current, buffer);
         transport->Close();
-        connected.store(false, std::memory_order_release);
+        SetConnected(false);
         if (stopping() || (current.listen && peerClosed)) continue;
         if (!WaitPollInterval()) break;
     }
     connected.store(false, std::memory_order_release);
     running.store(false, std::memory_order_release);
+    NotifyOwner();
 }
 
 LinkEndpoint::LinkEndpoint() : impl_(std::make_unique<Impl>()) {}
@@ -316,6 +358,15 @@ bool LinkEndpoint::Send(LinkMessageKind kind, Json payload, std::string id) {
 }
 std::vector<LinkMessage> LinkEndpoint::Receive() { return impl_->Receive(); }
 bool LinkEndpoint::IsConnected() const { return impl_->connected.load(std::memory_order_acquire); }
+bool LinkEndpoint::WaitForActivity(std::chrono::steady_clock::time_point deadline) {
+    // A far deadline is waited for in slices: some clocks cannot convert one centuries away.
+    const auto slice = Clock::now() + std::chrono::hours(1);
+    std::unique_lock lock(impl_->mutex);
+    const bool woke =
+        impl_->activityCondition.wait_until(lock, std::min(deadline, slice), [this] { return impl_->activity; });
+    impl_->activity = false;
+    return woke;
+}
 std::string LinkEndpoint::LastError() const {
     std::lock_guard lock(impl_->mutex);
     return impl_->lastError;

@@ -2,6 +2,7 @@
 // One side of the editor link: a worker thread that opens the pipe, greets, writes queued
 // messages and heartbeats, reads lines, drops repeats and reconnects until stopped.
 
+#include <chrono>
 #include <memory>
 #include <string>
 #include <vector>
@@ -24,6 +25,10 @@ public:
     bool Send(LinkMessageKind kind, platform::Json payload, std::string id = {});
     std::vector<LinkMessage> Receive();
     bool IsConnected() const;
+    // Blocks until the worker reports news for the owner (a message for Receive, the connection
+    // made or lost, the worker ended) or the deadline passes; true when there was news. News that
+    // came since the last wait ends the next one at once, so the owner looks, then waits.
+    bool WaitForActivity(std::chrono::steady_clock::time_point deadline);
     std::string LastError() const;
     std::string EndpointName() const;
 

@@ -5,8 +5,11 @@
 #include <cstdio>
 #include <random>
 
+#include "platform/failure.h"
+
 namespace wn::link {
 
+using platform::Fail;
 using platform::Json;
 
 namespace {
@@ -15,10 +18,6 @@ constexpr std::array<std::string_view, 8> kKindNames = {
     "Hello",          "Heartbeat",         "TransportSync",      "ClipSaved",
     "MixdownReady",   "MarkersChanged",    "AutomationRequest",  "AutomationResponse",
 };
-
-void SetErrorIfEmpty(std::string* error, const char* text) {
-    if (error && error->empty()) *error = text;
-}
 
 }  // namespace
 
@@ -53,20 +52,19 @@ bool ParseLinkMessage(std::string_view line, LinkMessage* message, std::string* 
     Json value;
     if (!Json::Parse(line, &value, error)) return false;
     if (!value.IsObject()) {
-        SetErrorIfEmpty(error, "link message is not an object");
-        return false;
+        // A text the caller's string already holds stays.
+        if (error && !error->empty()) return false;
+        return Fail(error, "link message is not an object");
     }
     if (value.Get("protocol").AsString() != kLinkProtocol || value.Get("version").AsInt64(0) != kLinkVersion) {
-        if (error) *error = "link protocol or version does not match";
-        return false;
+        return Fail(error, "link protocol or version does not match");
     }
     std::string id = value.Get("id").AsString();
     std::string sender = value.Get("sender").AsString();
     const LinkMessageKind kind = ParseLinkMessageKind(value.Get("type").StringView());
     const Json& payload = value.Get("payload");
     if (id.empty() || sender.empty() || kind == LinkMessageKind::Unknown || !payload.IsObject()) {
-        if (error) *error = "link message has invalid required fields";
-        return false;
+        return Fail(error, "link message has invalid required fields");
     }
     message->id = std::move(id);
     message->kind = kind;

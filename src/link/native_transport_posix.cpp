@@ -16,8 +16,11 @@
 #include <thread>
 
 #include "platform/environment.h"
+#include "platform/failure.h"
 
 namespace wn::link::detail {
+
+using platform::Fail;
 
 namespace {
 
@@ -25,10 +28,6 @@ constexpr std::size_t kReadChunk = 4096;
 constexpr std::size_t kWriteChunk = 65536;
 constexpr int kSliceMs = 50;
 constexpr auto kAbsentSocketPause = std::chrono::milliseconds(10);
-
-void SetError(std::string* error, std::string text) {
-    if (error) *error = std::move(text);
-}
 
 std::string ErrnoText(std::string_view function, int code) {
     return std::string(function) + " failed with error " + std::to_string(code) + " (" + std::strerror(code) + ")";
@@ -48,17 +47,14 @@ std::string LinkFolder() {
 // folder is made on demand. Anything else could let another user plant or watch the socket.
 bool PreparePrivateFolder(const std::string& folder, std::string* error) {
     if (folder.rfind("/tmp/wn-link-", 0) == 0 && mkdir(folder.c_str(), 0700) != 0 && errno != EEXIST) {
-        SetError(error, ErrnoText("mkdir", errno));
-        return false;
+        return Fail(error, ErrnoText("mkdir", errno));
     }
     struct stat status {};
     if (lstat(folder.c_str(), &status) != 0) {
-        SetError(error, ErrnoText("lstat", errno));
-        return false;
+        return Fail(error, ErrnoText("lstat", errno));
     }
     if (!S_ISDIR(status.st_mode) || status.st_uid != getuid() || (status.st_mode & 077) != 0) {
-        SetError(error, "the link folder " + folder + " is not a private folder of this user");
-        return false;
+        return Fail(error, "the link folder " + folder + " is not a private folder of this user");
     }
     return true;
 }
@@ -68,8 +64,7 @@ bool MakeAddress(const std::string& path, sockaddr_un* address, std::string* err
     address->sun_family = AF_UNIX;
     // A leading NUL would put the name into the abstract namespace, which has no permissions.
     if (path.empty() || path.front() != '/' || path.size() >= sizeof address->sun_path) {
-        SetError(error, "the link socket path is unusable: " + path);
-        return false;
+        return Fail(error, "the link socket path is unusable: " + path);
     }
     std::memcpy(address->sun_path, path.data(), path.size());
     return true;
@@ -94,19 +89,23 @@ public:
         return server_ ? OpenServer(address, stop, error) : OpenClient(address, options, stop, error);
     }
 
-    TransportReadStatus Read(std::string* out, std::int64_t waitMs, const std::atomic<bool>& stop,
-                             std::string* error) override {
+    TransportReadStatus Read(std::string* out, std::int64_t waitMs, const WakeSignal* wake,
+                             const std::atomic<bool>& stop, std::string* error) override {
         if (!out || socket_ < 0) return TransportReadStatus::Closed;
         out->clear();
-        pollfd entry{socket_, POLLIN, 0};
+        pollfd entries[2] = {{socket_, POLLIN, 0}, {-1, POLLIN, 0}};
+        const bool withWake = wake && wake->Valid();
+        if (withWake) entries[1].fd = static_cast<int>(wake->WaitHandle());
         const int wait = static_cast<int>(std::clamp<std::int64_t>(waitMs, 1, 0x7fffffff));
-        const int ready = poll(&entry, 1, wait);
+        const int ready = poll(entries, withWake ? 2 : 1, wait);
         if (stop.load(std::memory_order_acquire)) return TransportReadStatus::Idle;
         if (ready == 0 || (ready < 0 && errno == EINTR)) return TransportReadStatus::Idle;
         if (ready < 0) {
-            SetError(error, ErrnoText("poll", errno));
+            Fail(error, ErrnoText("poll", errno));
             return TransportReadStatus::Failed;
         }
+        // Woken with nothing to read.
+        if (entries[0].revents == 0) return TransportReadStatus::Idle;
         char buffer[kReadChunk];
         const ssize_t count = recv(socket_, buffer, sizeof buffer, MSG_DONTWAIT);
         if (count > 0) {
@@ -116,7 +115,7 @@ public:
         if (count == 0) return TransportReadStatus::Closed;
         if (errno == EAGAIN || errno == EWOULDBLOCK || errno == EINTR) return TransportReadStatus::Idle;
         if (errno == ECONNRESET || errno == ENOTCONN || errno == EPIPE) return TransportReadStatus::Closed;
-        SetError(error, ErrnoText("recv", errno));
+        Fail(error, ErrnoText("recv", errno));
         return TransportReadStatus::Failed;
     }
 
@@ -135,13 +134,11 @@ public:
             if (errno == EINTR) continue;
             if (errno == EPIPE || errno == ECONNRESET || errno == ENOTCONN) return false;
             if (errno != EAGAIN && errno != EWOULDBLOCK) {
-                SetError(error, ErrnoText("send", errno));
-                return false;
+                return Fail(error, ErrnoText("send", errno));
             }
             pollfd entry{socket_, POLLOUT, 0};
             if (poll(&entry, 1, kSliceMs) < 0 && errno != EINTR) {
-                SetError(error, ErrnoText("poll", errno));
-                return false;
+                return Fail(error, ErrnoText("poll", errno));
             }
         }
         return true;
@@ -160,15 +157,14 @@ private:
     bool OpenServer(const sockaddr_un& address, const std::atomic<bool>& stop, std::string* error) {
         const int listener = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
         if (listener < 0) {
-            SetError(error, ErrnoText("socket", errno));
-            return false;
+            return Fail(error, ErrnoText("socket", errno));
         }
         // A socket left behind by a run that crashed; only a socket is ever removed.
         struct stat status {};
         if (lstat(address.sun_path, &status) == 0 && S_ISSOCK(status.st_mode)) unlink(address.sun_path);
         if (bind(listener, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0 ||
             listen(listener, 1) != 0) {
-            SetError(error, ErrnoText("bind", errno));
+            Fail(error, ErrnoText("bind", errno));
             close(listener);
             return false;
         }
@@ -179,7 +175,7 @@ private:
             const int ready = poll(&entry, 1, kSliceMs);
             if (ready <= 0) {
                 if (ready < 0 && errno != EINTR) {
-                    SetError(error, ErrnoText("poll", errno));
+                    Fail(error, ErrnoText("poll", errno));
                     break;
                 }
                 continue;
@@ -187,7 +183,7 @@ private:
             const int client = accept4(listener, nullptr, nullptr, SOCK_CLOEXEC | SOCK_NONBLOCK);
             if (client < 0) {
                 if (errno == EAGAIN || errno == EWOULDBLOCK || errno == EINTR || errno == ECONNABORTED) continue;
-                SetError(error, ErrnoText("accept", errno));
+                Fail(error, ErrnoText("accept", errno));
                 break;
             }
             ucred credentials{};
@@ -210,8 +206,7 @@ private:
             if (stop.load(std::memory_order_acquire)) return false;
             const int client = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
             if (client < 0) {
-                SetError(error, ErrnoText("socket", errno));
-                return false;
+                return Fail(error, ErrnoText("socket", errno));
             }
             if (connect(client, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0) {
                 const int flags = fcntl(client, F_GETFL);
@@ -222,8 +217,7 @@ private:
             const int code = errno;
             close(client);
             if (code != ENOENT && code != ECONNREFUSED && code != EAGAIN && code != EINTR) {
-                SetError(error, ErrnoText("connect", code));
-                return false;
+                return Fail(error, ErrnoText("connect", code));
             }
             std::this_thread::sleep_for(kAbsentSocketPause);
         }
@@ -233,17 +227,17 @@ private:
     bool CheckServerProcess(const LinkOptions& options, std::string* error) {
         ucred credentials{};
         if (!PeerCredentials(socket_, &credentials)) {
-            SetError(error, ErrnoText("getsockopt SO_PEERCRED", errno));
+            Fail(error, ErrnoText("getsockopt SO_PEERCRED", errno));
             Close();
             return false;
         }
         if (credentials.uid != getuid()) {
-            SetError(error, "the link socket belongs to another user");
+            Fail(error, "the link socket belongs to another user");
             Close();
             return false;
         }
         if (options.peerProcessId != 0 && static_cast<std::uint64_t>(credentials.pid) != options.peerProcessId) {
-            SetError(error, "the link socket belongs to process " + std::to_string(credentials.pid) +
+            Fail(error, "the link socket belongs to process " + std::to_string(credentials.pid) +
                                 ", not to the automation session's process " + std::to_string(options.peerProcessId));
             Close();
             return false;

@@ -7,9 +7,12 @@
 #include <cstdio>
 #include <vector>
 
+#include "platform/failure.h"
 #include "platform/text.h"
 
 namespace wn::link::detail {
+
+using platform::Fail;
 
 namespace {
 
@@ -19,10 +22,6 @@ constexpr DWORD kSliceMs = 50;
 // WaitNamedPipeW returns at once while no instance of the pipe exists; this pause keeps the
 // client-open loop from spinning while the editor is between two connections.
 constexpr DWORD kAbsentPipePauseMs = 10;
-
-void SetError(std::string* error, std::string text) {
-    if (error) *error = std::move(text);
-}
 
 std::string LastErrorText(std::string_view function) { return WindowsErrorText(function, GetLastError()); }
 
@@ -49,13 +48,13 @@ public:
         return server_ ? OpenServerPipe(name, stop, error) : OpenClientPipe(name, options, stop, error);
     }
 
-    TransportReadStatus Read(std::string* out, std::int64_t waitMs, const std::atomic<bool>& stop,
-                             std::string* error) override {
+    TransportReadStatus Read(std::string* out, std::int64_t waitMs, const WakeSignal* wake,
+                             const std::atomic<bool>& stop, std::string* error) override {
         if (!out || pipe_ == INVALID_HANDLE_VALUE) return TransportReadStatus::Closed;
         out->clear();
         char buffer[kReadChunk];
         if (!readEvent_ || !ResetEvent(readEvent_)) {
-            SetError(error, LastErrorText("ResetEvent"));
+            Fail(error, LastErrorText("ResetEvent"));
             return TransportReadStatus::Failed;
         }
         OVERLAPPED overlapped{};
@@ -69,11 +68,16 @@ public:
         DWORD code = GetLastError();
         if (IsPeerGone(code)) return TransportReadStatus::Closed;
         if (code != ERROR_IO_PENDING) {
-            SetError(error, WindowsErrorText("ReadFile", code));
+            Fail(error, WindowsErrorText("ReadFile", code));
             return TransportReadStatus::Failed;
         }
         const DWORD wait = static_cast<DWORD>(std::clamp<std::int64_t>(waitMs, 1, 0x7fffffff));
-        const DWORD waited = WaitForSingleObject(readEvent_, wait);
+        // One wait on the read and on the wake signal: a queued message or a stop request ends
+        // it at once. A wake is handled like the end of the wait.
+        const HANDLE events[2] = {readEvent_, wake && wake->Valid() ? reinterpret_cast<HANDLE>(wake->WaitHandle())
+                                                                     : nullptr};
+        DWORD waited = WaitForMultipleObjects(events[1] ? 2 : 1, events, FALSE, wait);
+        if (waited == WAIT_OBJECT_0 + 1) waited = WAIT_TIMEOUT;
         if (stop.load(std::memory_order_acquire)) {
             CancelIoEx(pipe_, &overlapped);
             WaitForSingleObject(readEvent_, INFINITE);
@@ -90,7 +94,7 @@ public:
             code = GetLastError();
             if (code == ERROR_OPERATION_ABORTED) return TransportReadStatus::Idle;
             if (IsPeerGone(code)) return TransportReadStatus::Closed;
-            SetError(error, WindowsErrorText("GetOverlappedResult", code));
+            Fail(error, WindowsErrorText("GetOverlappedResult", code));
             return TransportReadStatus::Failed;
         }
         if (waited == WAIT_OBJECT_0) {
@@ -107,7 +111,7 @@ public:
             WaitForSingleObject(readEvent_, INFINITE);
         }
         if (IsPeerGone(code) || code == ERROR_OPERATION_ABORTED) return TransportReadStatus::Closed;
-        SetError(error, WindowsErrorText("GetOverlappedResult", code));
+        Fail(error, WindowsErrorText("GetOverlappedResult", code));
         return TransportReadStatus::Failed;
     }
 
@@ -118,8 +122,7 @@ public:
             if (pipe_ == INVALID_HANDLE_VALUE) return false;
             const DWORD chunk = static_cast<DWORD>(std::min(bytes.size() - offset, kWriteChunk));
             if (!writeEvent_ || !ResetEvent(writeEvent_)) {
-                SetError(error, LastErrorText("ResetEvent"));
-                return false;
+                return Fail(error, LastErrorText("ResetEvent"));
             }
             OVERLAPPED overlapped{};
             overlapped.hEvent = writeEvent_;
@@ -132,8 +135,7 @@ public:
             const DWORD code = GetLastError();
             if (IsPeerGone(code)) return false;
             if (code != ERROR_IO_PENDING) {
-                SetError(error, WindowsErrorText("WriteFile", code));
-                return false;
+                return Fail(error, WindowsErrorText("WriteFile", code));
             }
             for (;;) {
                 if (stop.load(std::memory_order_acquire)) {
@@ -159,8 +161,7 @@ public:
                     WaitForSingleObject(writeEvent_, INFINITE);
                 }
                 if (IsPeerGone(failure)) return false;
-                SetError(error, WindowsErrorText("GetOverlappedResult", failure));
-                return false;
+                return Fail(error, WindowsErrorText("GetOverlappedResult", failure));
             }
         }
         return true;
@@ -181,12 +182,11 @@ private:
         pipe_ = CreateNamedPipeW(name.c_str(), PIPE_ACCESS_DUPLEX | FILE_FLAG_OVERLAPPED, 0, 1, 65536, 65536, 0,
                                  nullptr);
         if (pipe_ == INVALID_HANDLE_VALUE) {
-            SetError(error, LastErrorText("CreateNamedPipeW"));
-            return false;
+            return Fail(error, LastErrorText("CreateNamedPipeW"));
         }
         HANDLE connectEvent = CreateEventW(nullptr, TRUE, FALSE, nullptr);
         if (!connectEvent) {
-            SetError(error, LastErrorText("CreateEventW"));
+            Fail(error, LastErrorText("CreateEventW"));
             Close();
             return false;
         }
@@ -214,7 +214,7 @@ private:
                          GetLastError() == ERROR_PIPE_CONNECTED)) {
                         connected = true;
                     } else {
-                        SetError(error, LastErrorText("ConnectNamedPipe completion"));
+                        Fail(error, LastErrorText("ConnectNamedPipe completion"));
                         if (waited != WAIT_OBJECT_0) {
                             CancelIoEx(pipe_, &overlapped);
                             WaitForSingleObject(connectEvent, INFINITE);
@@ -223,7 +223,7 @@ private:
                     break;
                 }
             } else {
-                SetError(error, WindowsErrorText("ConnectNamedPipe", code));
+                Fail(error, WindowsErrorText("ConnectNamedPipe", code));
             }
         }
         CloseHandle(connectEvent);
@@ -241,7 +241,7 @@ private:
             if (pipe_ != INVALID_HANDLE_VALUE) {
                 DWORD mode = PIPE_READMODE_BYTE;
                 if (!SetNamedPipeHandleState(pipe_, &mode, nullptr, nullptr)) {
-                    SetError(error, LastErrorText("SetNamedPipeHandleState"));
+                    Fail(error, LastErrorText("SetNamedPipeHandleState"));
                     Close();
                     return false;
                 }
@@ -249,8 +249,7 @@ private:
             }
             const DWORD code = GetLastError();
             if (code != ERROR_FILE_NOT_FOUND && code != ERROR_PIPE_BUSY) {
-                SetError(error, WindowsErrorText("CreateFileW", code));
-                return false;
+                return Fail(error, WindowsErrorText("CreateFileW", code));
             }
             const ULONGLONG before = GetTickCount64();
             WaitNamedPipeW(name.c_str(), kSliceMs);
@@ -263,12 +262,12 @@ private:
         if (options.peerProcessId == 0) return true;
         ULONG serverProcess = 0;
         if (!GetNamedPipeServerProcessId(pipe_, &serverProcess)) {
-            SetError(error, LastErrorText("GetNamedPipeServerProcessId"));
+            Fail(error, LastErrorText("GetNamedPipeServerProcessId"));
             Close();
             return false;
         }
         if (serverProcess != options.peerProcessId) {
-            SetError(error, "the link pipe belongs to process " + std::to_string(serverProcess) +
+            Fail(error, "the link pipe belongs to process " + std::to_string(serverProcess) +
                                 ", not to the automation session's process " +
                                 std::to_string(options.peerProcessId));
             Close();

@@ -83,12 +83,12 @@ TEST_F(SessionFileTest, ChecksEveryRequiredMember) {
 TEST_F(SessionFileTest, LiveSessionMessagesNameTheApplication) {
     AutomationSession session;
     std::string reason;
-    EXPECT_FALSE(LoadLiveSession(session, reason, L""));
+    EXPECT_FALSE(LoadLiveSession(session, &reason, L""));
     EXPECT_EQ(reason, "Zorvane is not running: file not found");
 
     WriteSession(Session(std::string(64, '0'), static_cast<std::uint64_t>(ZORV_GETPID())));
     reason.clear();
-    EXPECT_TRUE(LoadLiveSession(session, reason, L""));
+    EXPECT_TRUE(LoadLiveSession(session, &reason, L""));
     EXPECT_EQ(session.processId, static_cast<std::uint64_t>(ZORV_GETPID()));
     EXPECT_EQ(session.endpoint, "pipe");
 
@@ -98,10 +98,10 @@ TEST_F(SessionFileTest, LiveSessionMessagesNameTheApplication) {
     fs::create_directories(folder_ / "Other App");
     std::ofstream(folder_ / "Other App" / "automation-session.json") << Session(std::string(64, '1'), 7, 3);
     reason.clear();
-    EXPECT_FALSE(LoadLiveSession(session, reason, L"Other App"));
+    EXPECT_FALSE(LoadLiveSession(session, &reason, L"Other App"));
     EXPECT_EQ(reason, "Other App is not running: automation session file has invalid required fields");
     platform::SetEnvironmentUtf8("LOCALAPPDATA", "");
-    EXPECT_FALSE(LoadLiveSession(session, reason, L"Other App"));
+    EXPECT_FALSE(LoadLiveSession(session, &reason, L"Other App"));
     EXPECT_EQ(reason, "Other App: the application data directory is unavailable");
     if (previous) platform::SetEnvironmentUtf8("LOCALAPPDATA", *previous);
     else platform::UnsetEnvironmentUtf8("LOCALAPPDATA");
@@ -137,24 +137,24 @@ TEST_F(SessionFileTest, NativeDialogMessages) {
         asked = pid;
         return std::string("Export");
     });
-    ToolCallResult result = CheckNativeDialog(session, "frame_image");
+    std::optional<ToolCallResult> objection = CheckNativeDialog(session, "frame_image");
     EXPECT_EQ(asked, 4242u);
-    EXPECT_EQ(result.code, "native_dialog_active");
-    EXPECT_EQ(result.message,
+    ASSERT_TRUE(objection);
+    EXPECT_FALSE(objection->ok);
+    EXPECT_EQ(objection->code, "native_dialog_active");
+    EXPECT_EQ(objection->message,
               "Zorvane is waiting for the native \"Export\" dialog. Finish or close that dialog, then retry "
               "frame_image.");
     SetNativeDialogProbe([](std::uint32_t) -> std::optional<std::string> { return std::string(); });
-    EXPECT_EQ(CheckNativeDialog(session, "x").message,
-              "Zorvane is waiting for a native dialog. Finish or close that dialog, then retry x.");
+    objection = CheckNativeDialog(session, "x");
+    ASSERT_TRUE(objection);
+    EXPECT_EQ(objection->message, "Zorvane is waiting for a native dialog. Finish or close that dialog, then retry x.");
     SetNativeDialogProbe([](std::uint32_t) -> std::optional<std::string> { return std::nullopt; });
-    result = CheckNativeDialog(session, "x");
-    EXPECT_FALSE(result.ok);
-    EXPECT_EQ(result.code, "");
-    EXPECT_TRUE(result.structured.IsObject());
+    EXPECT_FALSE(CheckNativeDialog(session, "x"));
     // Ids the probe cannot name are never probed.
     session.processId = 0x100000000ull;
     SetNativeDialogProbe([](std::uint32_t) -> std::optional<std::string> { return std::string("X"); });
-    EXPECT_EQ(CheckNativeDialog(session, "x").code, "");
+    EXPECT_FALSE(CheckNativeDialog(session, "x"));
 }
 
 }  // namespace

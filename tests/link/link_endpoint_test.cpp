@@ -107,7 +107,10 @@ public:
             opened_ = true;
             std::string chunk;
             while (!stop_) {
-                transport_->Read(&chunk, 5, stop_, nullptr);
+                if (transport_->Read(&chunk, 5, stop_, nullptr) == detail::TransportReadStatus::Data) {
+                    std::lock_guard lock(mutex_);
+                    received_ += chunk;
+                }
                 std::string pending;
                 {
                     std::lock_guard lock(mutex_);
@@ -125,6 +128,10 @@ public:
         std::lock_guard lock(mutex_);
         outgoing_ += bytes;
     }
+    std::string Received() {
+        std::lock_guard lock(mutex_);
+        return received_;
+    }
     static std::string Line(const std::string& id, const std::string& type, const std::string& payload) {
         return "{\"id\":\"" + id + "\",\"payload\":" + payload + ",\"protocol\":\"wn-link\",\"sender\":\"editor\","
                "\"type\":\"" + type + "\",\"version\":1}\n";
@@ -137,6 +144,7 @@ private:
     std::atomic<bool> opened_{false};
     std::mutex mutex_;
     std::string outgoing_;
+    std::string received_;
     std::thread thread_;
 };
 
@@ -200,6 +208,81 @@ TEST(LinkEndpoint, OversizeLineEndsTheConnectionWithItsText) {
     editor->Write(std::string(kLinkMessageLimit + 1, 'x'));
     ASSERT_TRUE(WaitFor([&] { return !client.IsConnected(); }, 60s));
     EXPECT_EQ(client.LastError(), "link message exceeds the size limit");
+}
+
+// A client connected to a raw editor, with a heartbeat 20 s away: longer than any wait below,
+// so the worker's read wait lasts that long unless the wake signal or the pipe ends it. Each
+// row shows an event that must end it.
+class LinkEndpointWake : public ::testing::Test {
+protected:
+    void StartConnected(std::uint64_t maxQueue = 256) {
+        LinkOptions options = Options("client", nonce_, false);
+        options.heartbeatIntervalMs = 20000;
+        options.maxQueue = maxQueue;
+        ASSERT_TRUE(client_.Start(options));
+        editor_->Write(RawEditor::Line("h-1", "Hello", "{\"application\":\"zorvane\"}"));
+        ASSERT_TRUE(WaitFor([&] { return client_.IsConnected(); }));
+        client_.WaitForActivity(std::chrono::steady_clock::now());  // takes the news of the connection
+        std::this_thread::sleep_for(50ms);                          // the worker is now blocked in its read
+    }
+
+    const std::string nonce_ = FreshNonce();
+    std::unique_ptr<RawEditor> editor_ = std::make_unique<RawEditor>(nonce_);
+    LinkEndpoint client_;
+};
+
+TEST_F(LinkEndpointWake, ManyMessagesQueuedWhileAReadIsPendingAreWrittenInOrder) {
+    ASSERT_NO_FATAL_FAILURE(StartConnected(500));
+    std::string expected;
+    for (int i = 1; i <= 300; ++i) {
+        ASSERT_TRUE(client_.Send(LinkMessageKind::ClipSaved, Payload(i), "m-" + std::to_string(i)));
+        expected += "\"id\":\"m-" + std::to_string(i) + "\"";
+    }
+    std::string ids;
+    ASSERT_TRUE(WaitFor([&] {
+        ids.clear();
+        const std::string received = editor_->Received();
+        for (std::size_t at = 0; (at = received.find("{\"id\":\"m-", at)) != std::string::npos; ++at) {
+            ids += received.substr(at + 1, received.find(',', at) - at - 1);
+        }
+        return ids.size() >= expected.size();
+    })) << ids.size();
+    EXPECT_EQ(ids, expected);
+}
+
+TEST_F(LinkEndpointWake, StopEndsAWorkerBlockedInItsRead) {
+    ASSERT_NO_FATAL_FAILURE(StartConnected());
+    const auto before = std::chrono::steady_clock::now();
+    client_.Stop();
+    EXPECT_LT(std::chrono::steady_clock::now() - before, 5s);
+    EXPECT_FALSE(client_.IsConnected());
+}
+
+TEST_F(LinkEndpointWake, NewsBetweenTwoWaitsEndsTheNextWaitAtOnce) {
+    ASSERT_NO_FATAL_FAILURE(StartConnected());
+    EXPECT_TRUE(client_.Receive().empty());
+    // The answer lands after the owner's look and before its wait: the wait must not sleep through it.
+    editor_->Write(RawEditor::Line("a-1", "AutomationResponse", "{\"request_id\":\"r-1\"}"));
+    std::this_thread::sleep_for(200ms);
+    EXPECT_TRUE(client_.WaitForActivity(std::chrono::steady_clock::now() + 30s));
+    const auto received = client_.Receive();
+    ASSERT_EQ(received.size(), 1u);
+    EXPECT_EQ(received[0].id, "a-1");
+    // With nothing new, a wait lasts until its deadline.
+    EXPECT_FALSE(client_.WaitForActivity(std::chrono::steady_clock::now() + 20ms));
+}
+
+TEST_F(LinkEndpointWake, AHangUpEndsTheOwnersWait) {
+    ASSERT_NO_FATAL_FAILURE(StartConnected());
+    std::thread hangUp([&] {
+        std::this_thread::sleep_for(100ms);
+        editor_.reset();
+    });
+    const auto deadline = std::chrono::steady_clock::now() + 30s;
+    while (client_.IsConnected() && std::chrono::steady_clock::now() < deadline) client_.WaitForActivity(deadline);
+    hangUp.join();
+    EXPECT_FALSE(client_.IsConnected());
+    EXPECT_LT(std::chrono::steady_clock::now(), deadline);
 }
 
 }  // namespace

@@ -16,6 +16,8 @@ std::string SelfExecutablePath();
 std::uint64_t CurrentProcessId();
 // Starts program with the arguments, inheriting the standard streams; processId 0 on failure.
 ChildProcess SpawnProcess(const std::string& program, const std::vector<std::string>& arguments);
+// The same with standard output and standard error discarded.
+ChildProcess SpawnQuietProcess(const std::string& program, const std::vector<std::string>& arguments);
 int WaitProcess(ChildProcess& child);
 void KillProcess(ChildProcess& child);
 // Shows a modal native dialog with this title from a thread of its own (Windows); no-op elsewhere.

@@ -1,5 +1,6 @@
 #include "double_process.h"
 
+#include <fcntl.h>
 #include <signal.h>
 #include <spawn.h>
 #include <sys/resource.h>
@@ -22,16 +23,35 @@ std::string SelfExecutablePath() {
 
 std::uint64_t CurrentProcessId() { return static_cast<std::uint64_t>(getpid()); }
 
-ChildProcess SpawnProcess(const std::string& program, const std::vector<std::string>& arguments) {
+namespace {
+
+ChildProcess Spawn(const std::string& program, const std::vector<std::string>& arguments,
+                   const posix_spawn_file_actions_t* actions) {
     std::vector<char*> argv;
     argv.push_back(const_cast<char*>(program.c_str()));
     for (const auto& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
     argv.push_back(nullptr);
     pid_t pid = 0;
     ChildProcess child;
-    if (posix_spawn(&pid, program.c_str(), nullptr, nullptr, argv.data(), environ) == 0) {
+    if (posix_spawn(&pid, program.c_str(), actions, nullptr, argv.data(), environ) == 0) {
         child.processId = static_cast<std::uint64_t>(pid);
     }
+    return child;
+}
+
+}  // namespace
+
+ChildProcess SpawnProcess(const std::string& program, const std::vector<std::string>& arguments) {
+    return Spawn(program, arguments, nullptr);
+}
+
+ChildProcess SpawnQuietProcess(const std::string& program, const std::vector<std::string>& arguments) {
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+    ChildProcess child = Spawn(program, arguments, &actions);
+    posix_spawn_file_actions_destroy(&actions);
     return child;
 }
 

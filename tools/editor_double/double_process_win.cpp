@@ -46,20 +46,45 @@ std::string SelfExecutablePath() {
 
 std::uint64_t CurrentProcessId() { return GetCurrentProcessId(); }
 
-ChildProcess SpawnProcess(const std::string& program, const std::vector<std::string>& arguments) {
+namespace {
+
+// output: the handle given to the child as standard output and standard error, or none to inherit.
+ChildProcess Spawn(const std::string& program, const std::vector<std::string>& arguments, HANDLE output) {
     std::wstring commandLine = QuoteArgument(platform::Utf8ToWide(program));
     for (const auto& argument : arguments) commandLine += L" " + QuoteArgument(platform::Utf8ToWide(argument));
     STARTUPINFOW startup{};
     startup.cb = sizeof startup;
+    if (output) {
+        startup.dwFlags = STARTF_USESTDHANDLES;
+        startup.hStdInput = GetStdHandle(STD_INPUT_HANDLE);
+        startup.hStdOutput = output;
+        startup.hStdError = output;
+    }
     PROCESS_INFORMATION info{};
     ChildProcess child;
     const std::wstring path = platform::Utf8ToWide(program);
-    if (CreateProcessW(path.c_str(), commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup,
-                       &info)) {
+    if (CreateProcessW(path.c_str(), commandLine.data(), nullptr, nullptr, output ? TRUE : FALSE, 0, nullptr, nullptr,
+                       &startup, &info)) {
         CloseHandle(info.hThread);
         child.processId = info.dwProcessId;
         child.native = reinterpret_cast<std::uintptr_t>(info.hProcess);
     }
+    return child;
+}
+
+}  // namespace
+
+ChildProcess SpawnProcess(const std::string& program, const std::vector<std::string>& arguments) {
+    return Spawn(program, arguments, nullptr);
+}
+
+ChildProcess SpawnQuietProcess(const std::string& program, const std::vector<std::string>& arguments) {
+    SECURITY_ATTRIBUTES inherit{sizeof(SECURITY_ATTRIBUTES), nullptr, TRUE};
+    HANDLE null = CreateFileW(L"NUL", GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE, &inherit, OPEN_EXISTING, 0,
+                              nullptr);
+    if (null == INVALID_HANDLE_VALUE) return {};
+    ChildProcess child = Spawn(program, arguments, null);
+    CloseHandle(null);
     return child;
 }
 
