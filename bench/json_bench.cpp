@@ -4,6 +4,7 @@
 // Usage: json_bench [tools] [rounds]
 
 #include "platform/json.h"
+#include "platform/json_writer.h"
 
 #include <algorithm>
 #include <chrono>

@@ -19,7 +19,7 @@
 #include "double_process.h"
 #include "platform/app_identity.h"
 #include "platform/environment.h"
-#include "platform/text.h"
+#include "platform/path_text.h"
 
 namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;

@@ -7,6 +7,8 @@
 #include "platform/environment.h"
 #include "platform/failure.h"
 #include "platform/json.h"
+#include "platform/json_file.h"
+#include "platform/path_text.h"
 #include "platform/text.h"
 
 namespace wn::automation {

@@ -9,7 +9,7 @@
 #include "automation/automation_session.h"
 #include "link/link_endpoint.h"
 #include "platform/app_identity.h"
-#include "platform/text.h"
+#include "platform/base64.h"
 
 namespace wn::automation {
 

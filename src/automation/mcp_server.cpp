@@ -1,10 +1,12 @@
 #include "automation/mcp_server.h"
+#include "platform/json_writer.h"
 
 #include <algorithm>
 #include <iostream>
 #include <utility>
 
 #include "automation/argument_validation.h"
+#include "platform/base64.h"
 #include "platform/text.h"
 
 namespace wn::automation {

@@ -5,7 +5,7 @@
 
 #include "platform/atomic_file.h"
 #include "platform/failure.h"
-#include "platform/text.h"
+#include "platform/path_text.h"
 
 namespace wn::automation {
 

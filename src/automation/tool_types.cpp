@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "platform/text.h"
+#include "platform/post_process.h"
 
 namespace wn::automation {
 

@@ -1,5 +1,8 @@
 #include "catalog/agent_guide.h"
 
+#include "catalog/agent_guide_groups.h"
+#include "catalog/agent_guide_recipes.h"
+
 #include "automation/tool_types.h"
 #include "catalog/tool_catalog.h"
 

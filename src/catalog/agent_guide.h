@@ -1,7 +1,7 @@
 #pragma once
 // The agent guide: a compiled-in JSON document that tells an agent which tool serves which purpose,
 // with worked recipes and a self-check of how completely its groups cover the tool catalog.
-// Built afresh from literals and the tool catalog on every call.
+// Built afresh from literals and the tool catalog on every call (readers that serve it keep the text).
 
 #include "platform/json.h"
 
@@ -22,19 +22,5 @@ platform::Json StringListJson(std::initializer_list<const char*> texts);
 void BuildCapabilityGroup(platform::Json& groups, std::set<std::string>& classified, platform::Json& unknown,
                           platform::Json& duplicates, const char* id, const char* title, const char* useWhen,
                           const char* prefer, platform::Json verifyWith, std::initializer_list<const char*> tools);
-
-// One recipe step; use_result and verify are left out when null or empty.
-platform::Json BuildRecipeStep(const char* tool, const char* purpose, const char* useResult, const char* verify);
-
-// Appends one recipe with its steps, in order, to recipes.
-void BuildRecipe(platform::Json& recipes, const char* id, const char* title, const char* useWhen,
-                 const char* expectedResult, std::initializer_list<platform::Json> steps);
-
-// The nineteen capability groups, in order (a part of BuildAgentGuide).
-void BuildAgentGuideGroups(platform::Json& groups, std::set<std::string>& classified, platform::Json& unknown,
-                           platform::Json& duplicates);
-
-// The six recipes, in order.
-platform::Json BuildAgentGuideRecipes();
 
 }  // namespace wn::catalog

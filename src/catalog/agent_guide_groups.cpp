@@ -1,3 +1,5 @@
+#include "catalog/agent_guide_groups.h"
+
 #include "catalog/agent_guide.h"
 
 namespace wn::catalog {

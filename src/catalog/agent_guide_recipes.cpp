@@ -1,4 +1,4 @@
-#include "catalog/agent_guide.h"
+#include "catalog/agent_guide_recipes.h"
 
 namespace wn::catalog {
 

@@ -1,6 +1,11 @@
 #include "catalog/help_book.h"
 
-#include "catalog/help_pages.h"
+#include "catalog/help_pages_agent_tasks.h"
+#include "catalog/help_pages_automation.h"
+#include "catalog/help_pages_editing.h"
+#include "catalog/help_pages_getting_started.h"
+#include "catalog/help_pages_reference.h"
+#include "catalog/help_pages_timeline.h"
 #include "platform/shortcut_text.h"
 
 namespace wn::catalog {

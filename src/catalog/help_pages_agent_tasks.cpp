@@ -1,4 +1,4 @@
-#include "catalog/help_pages.h"
+#include "catalog/help_pages_agent_tasks.h"
 
 namespace wn::catalog {
 

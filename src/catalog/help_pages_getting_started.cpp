@@ -1,4 +1,4 @@
-#include "catalog/help_pages.h"
+#include "catalog/help_pages_getting_started.h"
 
 namespace wn::catalog {
 

@@ -1,4 +1,4 @@
-#include "catalog/help_pages.h"
+#include "catalog/help_pages_reference.h"
 
 namespace wn::catalog {
 

@@ -1,10 +1,11 @@
 #include "cli/argument_parser.h"
+#include "platform/json_file.h"
 
 #include "automation/tool_types.h"
 #include "catalog/tool_catalog.h"
 #include "cli/option_table.h"
 #include "platform/failure.h"
-#include "platform/text.h"
+#include "platform/path_text.h"
 #include "platform/whole_file.h"
 
 #include <charconv>

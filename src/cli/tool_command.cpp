@@ -14,7 +14,7 @@
 #include "cli/usage.h"
 #include "platform/failure.h"
 #include "platform/json.h"
-#include "platform/text.h"
+#include "platform/path_text.h"
 
 #include <array>
 #include <system_error>

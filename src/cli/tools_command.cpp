@@ -5,6 +5,7 @@
 #include "automation/tool_types.h"
 #include "catalog/tool_catalog.h"
 #include "platform/json.h"
+#include "platform/json_writer.h"
 
 namespace wn::cli {
 

@@ -1,6 +1,6 @@
 #include "platform/clipboard.h"
 
-#include "platform/text.h"
+#include "platform/path_text.h"
 
 namespace wn::platform {
 

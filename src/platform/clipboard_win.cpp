@@ -5,7 +5,7 @@
 #include <windows.h>
 #include <shlobj.h>
 
-#include "platform/text.h"
+#include "platform/path_text.h"
 
 namespace wn::platform {
 

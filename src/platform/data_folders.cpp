@@ -7,6 +7,7 @@
 
 #include "platform/app_identity.h"
 #include "platform/environment.h"
+#include "platform/path_text.h"
 #include "platform/text.h"
 
 namespace wn::platform {

@@ -2,7 +2,7 @@
 
 #include <system_error>
 
-#include "platform/text.h"
+#include "platform/path_text.h"
 #include "platform/translation.h"
 
 namespace wn::platform {

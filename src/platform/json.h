@@ -107,12 +107,4 @@ private:
     };
 };
 
-// Appends one value / one quoted, escaped string to out.
-void AppendJsonValue(std::string& out, const Json& value, int indent, int depth);
-void AppendJsonString(std::string& out, std::string_view bytes);
-
-// Reads a whole file (at most maxSize bytes, regular files only) and parses it.
-bool ReadJsonFile(const std::filesystem::path& path, Json* out, std::string* error = nullptr,
-                  const Json::CancelHook& cancel = {}, std::uint64_t maxSize = UINT64_MAX);
-
 }  // namespace wn::platform

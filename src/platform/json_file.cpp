@@ -1,4 +1,5 @@
-#include "platform/json.h"
+#include "platform/json_file.h"
+
 #include "platform/whole_file.h"
 
 namespace wn::platform {

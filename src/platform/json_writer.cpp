@@ -1,4 +1,4 @@
-#include "platform/json.h"
+#include "platform/json_writer.h"
 
 #include <charconv>
 #include <cmath>

@@ -1,3 +1,5 @@
+#include "platform/path_text.h"
+
 #include "platform/text.h"
 
 namespace wn::platform {

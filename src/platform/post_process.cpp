@@ -1,3 +1,5 @@
+#include "platform/post_process.h"
+
 #include "platform/text.h"
 
 namespace wn::platform {

@@ -5,7 +5,7 @@
 #include <deque>
 #include <mutex>
 
-#include "platform/text.h"
+#include "platform/post_process.h"
 
 namespace wn::platform {
 

@@ -10,7 +10,7 @@
 #include "automation/process_liveness.h"
 #include "platform/app_identity.h"
 #include "platform/environment.h"
-#include "platform/text.h"
+#include "platform/path_text.h"
 
 #ifdef _WIN32
 #include <process.h>

@@ -5,7 +5,7 @@
 #include <random>
 
 #include "automation/tool_images.h"
-#include "platform/text.h"
+#include "platform/path_text.h"
 
 namespace wn::automation {
 namespace {

@@ -1,4 +1,5 @@
 #include "catalog/agent_guide.h"
+#include "catalog/agent_guide_recipes.h"
 
 #include "automation/tool_types.h"
 #include "catalog/tool_catalog.h"

@@ -1,4 +1,4 @@
-#include "platform/text.h"
+#include "platform/base64.h"
 
 #include <gtest/gtest.h>
 

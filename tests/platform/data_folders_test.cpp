@@ -7,7 +7,7 @@
 #include "platform/app_identity.h"
 #include "platform/data_folders.h"
 #include "platform/environment.h"
-#include "platform/text.h"
+#include "platform/path_text.h"
 
 namespace wn::platform {
 namespace {

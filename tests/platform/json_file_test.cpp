@@ -1,5 +1,6 @@
 #include "platform/json.h"
-#include "platform/text.h"
+#include "platform/json_file.h"
+#include "platform/path_text.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

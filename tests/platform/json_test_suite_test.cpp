@@ -2,7 +2,7 @@
 // this parser is lenient on purpose), i_ files may go either way but must not crash.
 
 #include "platform/json.h"
-#include "platform/text.h"
+#include "platform/path_text.h"
 
 #include <gtest/gtest.h>
 

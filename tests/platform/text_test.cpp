@@ -1,3 +1,5 @@
+#include "platform/path_text.h"
+#include "platform/post_process.h"
 #include "platform/text.h"
 
 #include <gtest/gtest.h>

@@ -32,7 +32,9 @@
 #include "double_process.h"
 #include "link/native_transport.h"
 #include "platform/json.h"
-#include "platform/text.h"
+#include "platform/json_file.h"
+#include "platform/base64.h"
+#include "platform/path_text.h"
 
 namespace {
 

@@ -12,6 +12,8 @@
 #include "automation/tool_images.h"
 #include "platform/app_identity.h"
 #include "platform/json.h"
+#include "platform/base64.h"
+#include "platform/path_text.h"
 #include "platform/text.h"
 
 using wn::platform::Json;

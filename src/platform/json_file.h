@@ -1,0 +1,16 @@
+#pragma once
+// A JSON document read from a file.
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+
+#include "platform/json.h"
+
+namespace wn::platform {
+
+// Reads a whole file (at most maxSize bytes, regular files only) and parses it.
+bool ReadJsonFile(const std::filesystem::path& path, Json* out, std::string* error = nullptr,
+                  const Json::CancelHook& cancel = {}, std::uint64_t maxSize = UINT64_MAX);
+
+}  // namespace wn::platform
