@@ -6,11 +6,11 @@ seconds=${1:-60}
 root=$(cd "$(dirname "$0")/.." && pwd)
 out=$root/build/fuzz
 mkdir -p "$out/corpus"
-sources="$root/src/platform/json_value.cpp $root/src/platform/json_writer.cpp $root/src/platform/json_parser.cpp"
+sources="$root/src/platform/json.cpp $root/src/platform/json_writer.cpp $root/src/platform/json_parser.cpp"
 clang++ -std=c++20 -O1 -g -fsanitize=fuzzer,address,undefined -fno-sanitize-recover=all -I"$root/src" \
   "$root/fuzz/json_parse_fuzz.cpp" $sources -o "$out/json_parse_fuzz"
 # Seeds: the published test suite, when it is there.
-seeds=$root/../shared/corpora/JSONTestSuite/test_parsing
+seeds=$root/tests/data/json_test_suite/test_parsing
 if [ -d "$seeds" ]; then
   set -- "$out/corpus" "$seeds"
 else
