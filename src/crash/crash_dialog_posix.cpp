@@ -1,0 +1,8 @@
+#include "crash/crash_dialog.h"
+
+namespace wn::crash {
+
+// No dialog toolkit here: the report file and the notice are all a POSIX user gets.
+void ShowCrashDialog(const CrashDialogModel&) {}
+
+}  // namespace wn::crash
