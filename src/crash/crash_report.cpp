@@ -313,9 +313,12 @@ std::wstring ReadLogTail(const std::wstring& path, std::uint64_t limit) {
     if (bytes.size() >= 2 && static_cast<unsigned char>(bytes[0]) == 0xFF && static_cast<unsigned char>(bytes[1]) == 0xFE) {
         first = 2;
     }
+    // UTF-16LE is told by the high byte of its first whole unit, so a read from an odd offset
+    // looks one byte further.
+    const std::size_t aligned = first + (start % 2 == 1 ? 1 : 0);
     std::wstring text;
-    if (bytes.size() - first >= 2 && bytes[first + 1] == '\0') {
-        if (start % 2 == 1) ++first;
+    if (bytes.size() >= aligned + 2 && bytes[aligned + 1] == '\0') {
+        first = aligned;
         for (std::size_t i = first; i + 1 < bytes.size(); i += 2) {
             text += static_cast<wchar_t>(static_cast<unsigned char>(bytes[i]) |
                                          (static_cast<unsigned char>(bytes[i + 1]) << 8));
