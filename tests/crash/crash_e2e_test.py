@@ -18,6 +18,8 @@ sys.path.insert(0, os.path.join(os.environ.get("ZORV_SOURCE_DIR", "."), "tools")
 import zorvtest  # noqa: E402
 
 WINDOWS = zorvtest.UNDER_WINE
+# The crash probe of tests/crash, given as the first argument.
+PROBE = sys.argv.pop(1) if len(sys.argv) > 1 else ""
 DELAY_MS = "50"
 # The process's own bound on a crash is 120 s; this is only the harness's guard against a hang.
 RUN_BOUND = 200
@@ -128,7 +130,11 @@ def setUpModule():
         # spreads them out, and the taken-stem run makes the same-second case certain on both builds.
         for twin in ("twice-1", "twice-2"):
             runs.append((twin, "twice", {"WN_CRASH_TEST": "abort", "WN_CRASH_TEST_DELAY_MS": "0"}))
-    for folder in set(run[1] for run in runs):
+    probes = [("worker-fault", ["worker-fault", zorvtest.host_path(os.path.join(TEMP.name, "worker-fault", "Crashes"))],
+               {}),
+              ("ui-thread", ["message-loop", "60" if WINDOWS else "2"],
+               {"WN_CRASH_TEST": "av", "WN_CRASH_TEST_THREAD": "ui", "WN_CRASH_TEST_DELAY_MS": "200"})]
+    for folder in set(run[1] for run in runs) | set(probe[0] for probe in probes):
         os.makedirs(os.path.join(TEMP.name, folder))
     taken_stem_folder(os.path.join(TEMP.name, "taken"))
 
@@ -136,7 +142,14 @@ def setUpModule():
         data_dir = os.path.join(TEMP.name, folder)
         RESULTS[name] = (data_dir,) + run_open_stdin(env, data_dir)
 
+    def probe(name, args, env):
+        data_dir = os.path.join(TEMP.name, name)
+        began = time.monotonic()
+        RESULTS[name] = (data_dir,) + zorvtest.run_bounded(zorvtest.command(PROBE, args), env=zorvtest.clean_env(data_dir, env),
+                                                           timeout=RUN_BOUND) + (time.monotonic() - began,)
+
     threads = [threading.Thread(target=one, args=run) for run in runs]
+    threads += [threading.Thread(target=probe, args=run) for run in probes if PROBE]
     for t in threads:
         t.start()
     for t in threads:
@@ -268,6 +281,28 @@ class SameSecond(unittest.TestCase):
         # Inside the window of taken seconds the crash takes -2; outside it, the plain stem.
         self.assertEqual(new_name, base[:-4] + "-2.log" if base in TAKEN else base)
         self.assertEqual(lines_of(err)[-1], "Crash report: " + zorvtest.host_path(os.path.join(folder, new_name)))
+
+
+@unittest.skipUnless(PROBE, "needs the crash probe")
+class HostPaths(unittest.TestCase):
+    def test_a_crash_of_the_report_worker_ends_the_process_with_the_crash_code(self):
+        _data_dir, code, _out, err, seconds = RESULTS["worker-fault"]
+        self.assertEqual(code, 3, err)
+        self.assertNotIn(b"Crash report", err)
+        print("worker crash: exit %d after %.2f s" % (code, seconds))
+
+    def test_ui_thread_test_crashes_at_a_retrieved_message(self):
+        data_dir, code, _out, err, _seconds = RESULTS["ui-thread"]
+        if not WINDOWS:
+            # No message queue here: like a UI thread that never retrieves a message, nothing fires.
+            self.assertEqual((code, crash_files(data_dir)), (0, []))
+            return
+        self.assertEqual(code, 0x05, err)
+        logs = [f for f in crash_files(data_dir) if f.endswith(".log")]
+        self.assertEqual(len(logs), 1)
+        with open(os.path.join(data_dir, "Crashes", logs[0]), "rb") as f:
+            text = f.read().decode("utf-8")
+        self.assertRegex(text, r"\r\nProcess: crash_probe\.exe \(PID \d+\), thread \d+ \(UI thread\)\r\n")
 
 
 class StartUpPruning(unittest.TestCase):

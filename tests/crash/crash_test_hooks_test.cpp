@@ -121,5 +121,28 @@ TEST_F(CrashOptionsTest, RelativeCrashFolderIsMadeAbsolute) {
     EXPECT_EQ(options.logFile, L"log.txt");
 }
 
+TEST_F(CrashOptionsTest, EachConfigurationIsANewSnapshotAndOldOnesStay) {
+    platform::RegisterApplication();
+    ScopedVariable data("ZORVANE_DATA_DIR", platform::PathToUtf8(folder_).c_str());
+    CrashReportingOptions first;
+    first.version = L"1";
+    ApplyCrashReportingOptions(first);
+    const CrashSnapshot* before = CurrentCrashSnapshot();
+    ASSERT_NE(before, nullptr);
+    CrashReportingOptions second;
+    second.version = L"2";
+    second.keepReports = 3;
+    ApplyCrashReportingOptions(second);
+    const CrashSnapshot* after = CurrentCrashSnapshot();
+    ASSERT_NE(after, before);
+    // A crash still reading the first configuration sees it whole.
+    EXPECT_EQ(before->options.version, L"1");
+    EXPECT_EQ(after->options.version, L"2");
+    EXPECT_EQ(after->options.keepReports, 3u);
+    EXPECT_EQ(after->startTime, before->startTime);
+    EXPECT_EQ(after->startSteady, before->startSteady);
+    EXPECT_EQ(CurrentCrashReportingOptions().version, L"2");
+}
+
 }  // namespace
 }  // namespace wn::crash
