@@ -50,6 +50,16 @@ CrashDialogModel BuildCrashDialogModel(const std::wstring& reportText, const std
     return model;
 }
 
+std::wstring ToCrLf(const std::wstring& text) {
+    std::wstring converted;
+    converted.reserve(text.size() + text.size() / 32);
+    for (wchar_t c : text) {
+        if (c == L'\n') converted += L'\r';
+        converted += c;
+    }
+    return converted;
+}
+
 bool IsCrashDialogSuppressed() {
     std::wstring upper;
     for (wchar_t c : platform::AppIdentity::Current().internalName) {

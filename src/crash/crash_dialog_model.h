@@ -28,6 +28,9 @@ struct CrashDialogModel {
 
 CrashDialogModel BuildCrashDialogModel(const std::wstring& reportText, const std::wstring& reportPath);
 
+// A copy with "\r" before every "\n", as edit controls and the clipboard want it.
+std::wstring ToCrLf(const std::wstring& text);
+
 // <INTERNAL NAME>_UI_TEST_MODE=1 or WN_CRASH_DIALOG=0 (exactly) keeps the dialog away.
 bool IsCrashDialogSuppressed();
 

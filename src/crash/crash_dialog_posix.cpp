@@ -5,4 +5,6 @@ namespace wn::crash {
 // No dialog toolkit here: the report file and the notice are all a POSIX user gets.
 void ShowCrashDialog(const CrashDialogModel&) {}
 
+void SetCrashDialogShellOpen(CrashShellOpenFunction) {}
+
 }  // namespace wn::crash
