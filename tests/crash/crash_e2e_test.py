@@ -133,7 +133,8 @@ def setUpModule():
     probes = [("worker-fault", ["worker-fault", zorvtest.host_path(os.path.join(TEMP.name, "worker-fault", "Crashes"))],
                {}),
               ("ui-thread", ["message-loop", "60" if WINDOWS else "2"],
-               {"WN_CRASH_TEST": "av", "WN_CRASH_TEST_THREAD": "ui", "WN_CRASH_TEST_DELAY_MS": "200"})]
+               # abort: a fault raised inside the message hook is caught by the system's hook dispatch.
+               {"WN_CRASH_TEST": "abort", "WN_CRASH_TEST_THREAD": "ui", "WN_CRASH_TEST_DELAY_MS": "200"})]
     for folder in set(run[1] for run in runs) | set(probe[0] for probe in probes):
         os.makedirs(os.path.join(TEMP.name, folder))
     taken_stem_folder(os.path.join(TEMP.name, "taken"))
@@ -297,7 +298,7 @@ class HostPaths(unittest.TestCase):
             # No message queue here: like a UI thread that never retrieves a message, nothing fires.
             self.assertEqual((code, crash_files(data_dir)), (0, []))
             return
-        self.assertEqual(code, 0x05, err)
+        self.assertEqual(code, 3, err)
         logs = [f for f in crash_files(data_dir) if f.endswith(".log")]
         self.assertEqual(len(logs), 1)
         with open(os.path.join(data_dir, "Crashes", logs[0]), "rb") as f:
