@@ -132,14 +132,23 @@ class Dialog(unittest.TestCase):
             self.assertEqual(controls["202"]["rect"], [s(64), s(44), width - s(80), s(44)])
             close = controls["2"]["rect"]
             self.assertEqual((close[0] + close[2], close[1] + close[3], close[3]), (width - s(16), height - s(16), s(30)))
-            row = [controls[i]["rect"] for i in ("100", "104", "103", "101", "102")]
-            self.assertEqual(row[0][0], s(16))
-            for left, right in zip(row, row[1:]):
-                self.assertEqual((right[0], right[1]), (left[0] + left[2] + s(8), left[1]))
-            for rect in row:
+            # The buttons flow in rows beside Close; a narrow work area (or a high DPI) wraps them.
+            flow = [controls[i]["rect"] for i in ("100", "104", "103", "101", "102")]
+            limit = s(16) + (width - s(32)) - close[2] - s(8)
+            self.assertEqual(flow[0][0], s(16))
+            for left, right in zip(flow, flow[1:]):
+                same_row = (right[0], right[1]) == (left[0] + left[2] + s(8), left[1])
+                new_row = (right[0], right[1]) == (s(16), left[1] + s(30) + s(8))
+                self.assertTrue(same_row or new_row, (left, right))
+                if new_row:
+                    self.assertGreater(left[0] + left[2] + s(8) + right[2], limit)
+            for rect in flow:
                 self.assertGreaterEqual(rect[2], s(96))
+                self.assertLessEqual(rect[0] + rect[2], limit)
+                self.assertEqual(rect[3], s(30))
+            self.assertEqual(flow[-1][1] + s(30), height - s(16))
             details = controls["203"]["rect"]
-            self.assertEqual(details, [s(16), s(96), width - s(32), row[0][1] - s(8) - s(96)])
+            self.assertEqual(details, [s(16), s(96), width - s(32), flow[0][1] - s(8) - s(96)])
 
             # What each button did.
             self.assertEqual(seen["copy_details"]["caption"], "Copied")
