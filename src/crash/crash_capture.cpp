@@ -4,6 +4,8 @@
 #include <cstdlib>
 #include <cstring>
 #include <cwchar>
+#include <exception>
+#include <typeinfo>
 #include <string_view>
 
 #if __has_include(<cxxabi.h>)
@@ -172,6 +174,30 @@ CrashInfo DescribeCrash(const CrashFacts& facts) {
             break;
     }
     return info;
+}
+
+void RecordTerminateFacts(CrashFacts& facts) {
+    facts.event = CrashEvent::Terminate;
+    const std::exception_ptr current = std::current_exception();
+    if (!current) return;
+    facts.exceptionInFlight = true;
+    try {
+        std::rethrow_exception(current);
+    } catch (const std::exception& error) {
+        facts.stdException = true;
+        CopyFixed(facts.typeName, sizeof facts.typeName, typeid(error).name());
+        CopyFixed(facts.message, sizeof facts.message, error.what());
+    } catch (...) {
+    }
+}
+
+void RecordInvalidParameterFacts(CrashFacts& facts, const wchar_t* expression, const wchar_t* function,
+                                 const wchar_t* file, unsigned int line) {
+    facts.event = CrashEvent::InvalidParameter;
+    CopyFixed(facts.function, sizeof facts.function / sizeof(wchar_t), function);
+    CopyFixed(facts.expression, sizeof facts.expression / sizeof(wchar_t), expression);
+    CopyFixed(facts.file, sizeof facts.file / sizeof(wchar_t), file);
+    facts.line = line;
 }
 
 CrashClaim ClaimCrashHandling(std::uint64_t tid) {

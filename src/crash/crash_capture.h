@@ -57,6 +57,12 @@ std::wstring DemangleTypeName(const char* decorated);
 // Any type name the runtime gives: Itanium names are demangled, decorated ones too; else as given.
 std::wstring ReadableTypeName(const char* name);
 
+// What the terminate handler learns of the exception in flight (type name and message into the
+// fixed buffers), and what the invalid-parameter handler is given.
+void RecordTerminateFacts(CrashFacts& facts);
+void RecordInvalidParameterFacts(CrashFacts& facts, const wchar_t* expression, const wchar_t* function,
+                                 const wchar_t* file, unsigned int line);
+
 enum class CrashClaim { Owner, SameThreadAgain, OtherThread };
 // One compare-and-exchange of the state's crash owner from 0 to tid.
 CrashClaim ClaimCrashHandling(std::uint64_t tid);

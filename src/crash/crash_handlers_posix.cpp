@@ -13,7 +13,6 @@
 #include <exception>
 #include <memory>
 #include <thread>
-#include <typeinfo>
 
 #include "crash/crash_capture.h"
 #include "crash/crash_platform.h"
@@ -180,19 +179,7 @@ __attribute__((noinline)) void FatalExitAfterClaim() {
 [[noreturn]] __attribute__((noinline)) void OnTerminate() {
     ClaimOrEnd(CurrentThreadId());
     g_record.threadId = CurrentThreadId();
-    CrashFacts& facts = g_record.facts;
-    facts.event = CrashEvent::Terminate;
-    if (const std::exception_ptr current = std::current_exception()) {
-        facts.exceptionInFlight = true;
-        try {
-            std::rethrow_exception(current);
-        } catch (const std::exception& error) {
-            facts.stdException = true;
-            CopyFixed(facts.typeName, sizeof facts.typeName, typeid(error).name());
-            CopyFixed(facts.message, sizeof facts.message, error.what());
-        } catch (...) {
-        }
-    }
+    RecordTerminateFacts(g_record.facts);
     FatalExitAfterClaim();
     ::_exit(kCrashExitCode);
 }
@@ -228,12 +215,7 @@ void OnInvalidParameter(const wchar_t* expression, const wchar_t* function, cons
                         std::uintptr_t) {
     ClaimOrEnd(CurrentThreadId());
     g_record.threadId = CurrentThreadId();
-    CrashFacts& facts = g_record.facts;
-    facts.event = CrashEvent::InvalidParameter;
-    CopyFixed(facts.function, sizeof facts.function / sizeof(wchar_t), function);
-    CopyFixed(facts.expression, sizeof facts.expression / sizeof(wchar_t), expression);
-    CopyFixed(facts.file, sizeof facts.file / sizeof(wchar_t), file);
-    facts.line = line;
+    RecordInvalidParameterFacts(g_record.facts, expression, function, file, line);
     FatalExitAfterClaim();
     ::_exit(kCrashExitCode);
 }

@@ -3,7 +3,6 @@
 #include <csignal>
 #include <exception>
 #include <string_view>
-#include <typeinfo>
 
 #include <windows.h>
 
@@ -152,19 +151,7 @@ LONG WINAPI OnUnhandledException(EXCEPTION_POINTERS* pointers) {
 
 [[noreturn]] __attribute__((noinline)) void OnTerminate() {
     ClaimOrEnd(GetCurrentThreadId());
-    CrashFacts& facts = g_record.facts;
-    facts.event = CrashEvent::Terminate;
-    if (const std::exception_ptr current = std::current_exception()) {
-        facts.exceptionInFlight = true;
-        try {
-            std::rethrow_exception(current);
-        } catch (const std::exception& error) {
-            facts.stdException = true;
-            CopyFixed(facts.typeName, sizeof facts.typeName, typeid(error).name());
-            CopyFixed(facts.message, sizeof facts.message, error.what());
-        } catch (...) {
-        }
-    }
+    RecordTerminateFacts(g_record.facts);
     FatalExit(kCrashExitCode);
 }
 
@@ -187,12 +174,7 @@ void PrepareThreadForCrashes() {}
 void OnInvalidParameter(const wchar_t* expression, const wchar_t* function, const wchar_t* file, unsigned int line,
                         std::uintptr_t) {
     ClaimOrEnd(GetCurrentThreadId());
-    CrashFacts& facts = g_record.facts;
-    facts.event = CrashEvent::InvalidParameter;
-    CopyFixed(facts.function, sizeof facts.function / sizeof(wchar_t), function);
-    CopyFixed(facts.expression, sizeof facts.expression / sizeof(wchar_t), expression);
-    CopyFixed(facts.file, sizeof facts.file / sizeof(wchar_t), file);
-    facts.line = line;
+    RecordInvalidParameterFacts(g_record.facts, expression, function, file, line);
     FatalExit(kCrashExitCode);
 }
 

@@ -114,6 +114,30 @@ TEST(TypeNames, DecoratedAndRuntimeNamesBecomeReadable) {
     EXPECT_EQ(ReadableTypeName(nullptr), L"");
 }
 
+TEST(RecordFacts, TheExceptionInFlightAndTheInvalidParameter) {
+    CrashFacts standard;
+    try {
+        throw std::out_of_range("index 7");
+    } catch (...) {
+        RecordTerminateFacts(standard);
+    }
+    EXPECT_EQ(DescribeCrash(standard).kind, L"Unhandled C++ exception (std::out_of_range)");
+    EXPECT_EQ(DescribeCrash(standard).details, L"index 7");
+    CrashFacts other;
+    try {
+        throw 42;
+    } catch (...) {
+        RecordTerminateFacts(other);
+    }
+    EXPECT_EQ(DescribeCrash(other).details, L"the exception is not derived from std::exception");
+    CrashFacts none;
+    RecordTerminateFacts(none);
+    EXPECT_EQ(DescribeCrash(none).kind, L"std::terminate was called");
+    CrashFacts invalid;
+    RecordInvalidParameterFacts(invalid, nullptr, L"fwrite", nullptr, 0);
+    EXPECT_EQ(DescribeCrash(invalid).details, L"fwrite");
+}
+
 TEST(CopyFixed, StopsAtTheCapacityAndAlwaysEnds) {
     char narrow[4];
     CopyFixed(narrow, sizeof narrow, "abcdef");
