@@ -1,8 +1,8 @@
 #include "crash/crash_dialog_model.h"
 
-#include <cwctype>
 #include <optional>
 
+#include "crash/crash_files.h"
 #include "crash/crash_state.h"
 #include "platform/app_identity.h"
 #include "platform/environment.h"
@@ -61,11 +61,7 @@ std::wstring ToCrLf(const std::wstring& text) {
 }
 
 bool IsCrashDialogSuppressed() {
-    std::wstring upper;
-    for (wchar_t c : platform::AppIdentity::Current().internalName) {
-        upper += static_cast<wchar_t>(std::towupper(static_cast<std::wint_t>(c)));
-    }
-    return VariableIs(platform::WideToUtf8(upper) + "_UI_TEST_MODE", L"1") || VariableIs("WN_CRASH_DIALOG", L"0");
+    return VariableIs(platform::WideToUtf8(InternalNameUpperCase()) + "_UI_TEST_MODE", L"1") || VariableIs("WN_CRASH_DIALOG", L"0");
 }
 
 }  // namespace wn::crash

@@ -46,6 +46,14 @@ std::wstring CrashStemPrefixFor(std::wstring_view internalName) {
     return prefix + L"-crash-";
 }
 
+std::wstring InternalNameUpperCase() {
+    std::wstring upper;
+    for (wchar_t c : platform::AppIdentity::Current().internalName) {
+        upper += static_cast<wchar_t>(std::towupper(static_cast<std::wint_t>(c)));
+    }
+    return upper;
+}
+
 std::wstring CrashStemPrefix() { return CrashStemPrefixFor(platform::AppIdentity::Current().internalName); }
 
 std::optional<CrashFileName> ParseCrashFileName(std::wstring_view fileName, std::wstring_view prefix) {

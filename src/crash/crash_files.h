@@ -16,6 +16,8 @@ std::wstring FormatLocalTime(std::int64_t ticks);
 // The identity's internal name in lower case ("wn" when empty) followed by "-crash-".
 std::wstring CrashStemPrefix();
 std::wstring CrashStemPrefixFor(std::wstring_view internalName);
+// The identity's internal name in upper case: the prefix of this program's environment variables.
+std::wstring InternalNameUpperCase();
 
 struct CrashFileName {
     std::wstring stem;       // file name without the extension

@@ -355,11 +355,7 @@ std::vector<std::wstring> SelectPrefixedEnvironment(const std::vector<std::pair<
 }
 
 std::vector<std::wstring> CollectPrefixedEnvironment() {
-    std::wstring prefix;
-    for (wchar_t c : platform::AppIdentity::Current().internalName) {
-        prefix += static_cast<wchar_t>(std::towupper(static_cast<std::wint_t>(c)));
-    }
-    prefix += L"_";
+    const std::wstring prefix = InternalNameUpperCase() + L"_";
     std::vector<std::pair<std::wstring, std::wstring>> entries;
     for (const auto& [name, value] : platform::ListEnvironment()) {
         entries.emplace_back(platform::Utf8ToWide(name), platform::Utf8ToWide(value));
