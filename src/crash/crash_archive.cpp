@@ -117,7 +117,8 @@ void AddArchiveEntry(std::set<std::string>& names, std::vector<platform::ZipEntr
     std::string candidate = name;
     for (int n = 2; names.count(candidate) != 0; ++n) {
         const std::size_t dot = name.rfind('.');
-        const std::string number = "-" + std::to_string(n);
+        std::string number = "-";
+        number += std::to_string(n);
         candidate = dot == std::string::npos ? name + number : name.substr(0, dot) + number + name.substr(dot);
     }
     names.insert(candidate);

@@ -119,6 +119,21 @@ TEST_F(SaveCrashLogsTest, CancelAndFailureAreTold) {
     EXPECT_EQ(reason, "the archive could not be written");
 }
 
+#ifndef _WIN32
+// No clipboard here: the archive is written beside the report, and the copy says it failed.
+TEST_F(SaveCrashLogsTest, CopyWithoutAClipboardIsAFailure) {
+    std::wstring archive;
+    std::string reason;
+    EXPECT_FALSE(CopyCrashLogsToClipboard(model_, &archive, &reason));
+    EXPECT_EQ(reason, "the clipboard could not be written");
+    EXPECT_EQ(platform::PathFromWide(archive), folder_ / "zorvane-crash-20260102-030405.zip");
+    EXPECT_TRUE(fs::exists(folder_ / "zorvane-crash-20260102-030405.zip"));
+    std::string saveReason;
+    EXPECT_FALSE(SaveCrashLogsAs(nullptr, model_, &archive, &saveReason));
+    EXPECT_EQ(saveReason, "no save panel is available");
+}
+#endif
+
 TEST_F(SaveCrashLogsTest, NothingToArchive) {
     std::string reason;
     EXPECT_FALSE(WriteCrashLogsArchive(platform::PathToWide(folder_ / "a.zip"),
