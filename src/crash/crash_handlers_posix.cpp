@@ -12,6 +12,7 @@
 #include <cerrno>
 #include <exception>
 #include <memory>
+#include <system_error>
 #include <thread>
 
 #include "crash/crash_capture.h"
@@ -226,11 +227,16 @@ void InstallCrashHandlers() {
     void* warm[4];
     ::backtrace(warm, 4);
 
-    if (::pipe2(g_wakePipe, O_CLOEXEC) == 0 && ::pipe2(g_donePipe, O_CLOEXEC) == 0) {
-        std::thread(WorkerLoop).detach();
-    } else {
-        g_wakePipe[0] = g_wakePipe[1] = -1;
+    // Without a worker the report is written on the crashing thread.
+    bool worker = ::pipe2(g_wakePipe, O_CLOEXEC) == 0 && ::pipe2(g_donePipe, O_CLOEXEC) == 0;
+    if (worker) {
+        try {
+            std::thread(WorkerLoop).detach();
+        } catch (const std::system_error&) {
+            worker = false;
+        }
     }
+    if (!worker) g_wakePipe[0] = g_wakePipe[1] = -1;
 
     struct sigaction action {};
     action.sa_sigaction = OnSignal;

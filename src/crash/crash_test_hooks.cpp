@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <exception>
 #include <stdexcept>
+#include <system_error>
 #include <thread>
 
 #include "crash/crash_handlers.h"
@@ -77,7 +78,11 @@ void ScheduleCrashTest(std::wstring kind, bool onUiThread, std::uint32_t delayMs
         ScheduleUiCrashTest(delayMs);
         return;
     }
-    std::thread(CrashTestDelayThread, delayMs).detach();
+    // A test that cannot get its thread does not run; start-up goes on.
+    try {
+        std::thread(CrashTestDelayThread, delayMs).detach();
+    } catch (const std::system_error&) {
+    }
 }
 
 void TriggerCrashTest(std::wstring_view kind) {

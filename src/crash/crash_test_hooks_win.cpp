@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <chrono>
+#include <system_error>
 #include <thread>
 
 #include <windows.h>
@@ -38,7 +39,11 @@ void CrashTestWakeThread(std::uint32_t delayMs, DWORD uiThread) {
 void ScheduleUiCrashTest(std::uint32_t delayMs) {
     g_deadline = GetTickCount64() + delayMs;
     g_hook = SetWindowsHookExW(WH_GETMESSAGE, CrashTestHookProc, nullptr, GetCurrentThreadId());
-    std::thread(CrashTestWakeThread, delayMs, GetCurrentThreadId()).detach();
+    try {
+        std::thread(CrashTestWakeThread, delayMs, GetCurrentThreadId()).detach();
+    } catch (const std::system_error&) {
+        // Without the wake message the test fires at the thread's next message.
+    }
 }
 
 void TriggerInvalidParameterCrash() {
