@@ -1,35 +1,41 @@
 #include "crash/crash_reporting.h"
 
+#include <filesystem>
 #include <mutex>
-#include <utility>
+#include <system_error>
+
+#include "crash/crash_files.h"
+#include "crash/crash_handlers.h"
+#include "crash/crash_state.h"
+#include "crash/crash_test_hooks.h"
+#include "platform/path_text.h"
 
 namespace wn::crash {
 
-namespace {
-
-struct CrashState {
-    std::mutex mutex;
-    CrashReportingOptions options;
-    bool configured = false;
-};
-
-CrashState& State() {
-    static CrashState state;
-    return state;
-}
-
-}  // namespace
-
 void ConfigureCrashReporting(CrashReportingOptions options) {
-    // Records the options; handlers, reports and pruning are installed by the crash subsystem.
-    CrashState& state = State();
-    std::lock_guard lock(state.mutex);
-    state.options = std::move(options);
-    state.configured = true;
+    ApplyCrashReportingOptions(std::move(options));
+
+    std::wstring directory;
+    std::uint64_t keep = 0;
+    {
+        CrashState& state = GetCrashState();
+        std::lock_guard lock(state.mutex);
+        directory = state.options.crashDirectory;
+        if (state.handlersInstalled) return;
+        keep = state.options.keepReports;
+        state.handlersInstalled = true;
+    }
+    if (!directory.empty()) {
+        std::error_code error;
+        std::filesystem::create_directories(platform::PathFromWide(directory), error);
+        PruneCrashFiles(directory, keep);
+    }
+    InstallCrashHandlers();
+    RunCrashTestFromEnvironment();
 }
 
 CrashReportingOptions CurrentCrashReportingOptions() {
-    CrashState& state = State();
+    CrashState& state = GetCrashState();
     std::lock_guard lock(state.mutex);
     return state.options;
 }

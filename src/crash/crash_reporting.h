@@ -1,5 +1,5 @@
 #pragma once
-// Start-up options of crash reporting.
+// Crash reporting: start-up options and the one entry that installs it for the whole process.
 
 #include <cstdint>
 #include <string>
@@ -17,9 +17,11 @@ struct CrashReportingOptions {
     std::uint64_t keepReports = 10;
 };
 
+// Completes and stores the options on every call; the first call also creates the crash folder,
+// prunes old crash files, installs the handlers and arms the crash-test hooks.
 void ConfigureCrashReporting(CrashReportingOptions options);
 
-// The options stored by the last ConfigureCrashReporting call.
+// The completed options of the last ConfigureCrashReporting call.
 CrashReportingOptions CurrentCrashReportingOptions();
 
 }  // namespace wn::crash

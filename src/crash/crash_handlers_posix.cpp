@@ -1,0 +1,249 @@
+#include "crash/crash_handlers.h"
+
+#include <execinfo.h>
+#include <fcntl.h>
+#include <poll.h>
+#include <pthread.h>
+#include <signal.h>
+#include <ucontext.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <cerrno>
+#include <exception>
+#include <memory>
+#include <system_error>
+#include <thread>
+
+#include "crash/crash_capture.h"
+#include "crash/crash_platform.h"
+#include "crash/crash_record_posix.h"
+
+namespace wn::crash {
+
+namespace {
+
+constexpr int kHandledSignals[] = {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT};
+constexpr std::size_t kAltStackBytes = 64 * 1024;
+// Frames of the machinery on a path that is not a signal: the capture, FatalExit and the handler.
+constexpr int kFatalExitFrames = 3;
+
+PosixCrashRecord g_record;
+int g_wakePipe[2] = {-1, -1};
+int g_donePipe[2] = {-1, -1};
+std::atomic<std::uint64_t> g_workerThread{0};
+
+// Frees the stack when its thread ends, after switching it off.
+struct AltStack {
+    std::unique_ptr<char[]> memory;
+    ~AltStack() {
+        if (!memory) return;
+        stack_t off{};
+        off.ss_flags = SS_DISABLE;
+        ::sigaltstack(&off, nullptr);
+    }
+};
+
+[[noreturn]] void EndProcess(int signalNumber) {
+    if (signalNumber != 0) {
+        struct sigaction standard {};
+        standard.sa_handler = SIG_DFL;
+        ::sigemptyset(&standard.sa_mask);
+        ::sigaction(signalNumber, &standard, nullptr);
+        sigset_t set;
+        ::sigemptyset(&set);
+        ::sigaddset(&set, signalNumber);
+        ::pthread_sigmask(SIG_UNBLOCK, &set, nullptr);
+        ::raise(signalNumber);
+    }
+    ::_exit(kCrashExitCode);
+}
+
+// The first crashing thread goes on; the same thread crashing again, and the worker crashing,
+// end the process at once; any other thread parks for good.
+void ClaimOrEnd(std::uint64_t tid) {
+    switch (ClaimCrashHandling(tid)) {
+        case CrashClaim::Owner:
+            return;
+        case CrashClaim::SameThreadAgain:
+            ::_exit(kCrashExitCode);  // a POSIX status has 8 bits: the nested crash ends as any crash
+        case CrashClaim::OtherThread:
+            if (tid == g_workerThread.load()) EndProcess(g_record.exitSignal);
+            for (;;) ::sleep(60);
+    }
+}
+
+std::int64_t MonotonicMilliseconds() {
+    struct timespec now {};
+    ::clock_gettime(CLOCK_MONOTONIC, &now);
+    return static_cast<std::int64_t>(now.tv_sec) * 1000 + now.tv_nsec / 1'000'000;
+}
+
+// Wakes the worker and waits for it, at most kCrashWaitMilliseconds. Without a worker the work
+// runs here.
+void ReportAndWait() {
+    const char wake = 'c';
+    if (g_wakePipe[1] < 0 || ::write(g_wakePipe[1], &wake, 1) != 1) {
+        RunCrashWorker(g_record);
+        return;
+    }
+    const std::int64_t deadline = MonotonicMilliseconds() + kCrashWaitMilliseconds;
+    for (;;) {
+        const std::int64_t left = deadline - MonotonicMilliseconds();
+        if (left <= 0) return;
+        struct pollfd done {g_donePipe[0], POLLIN, 0};
+        const int ready = ::poll(&done, 1, static_cast<int>(left));
+        if (ready > 0 || (ready < 0 && errno != EINTR)) return;
+    }
+}
+
+// The frames of the crashing thread from the innermost one that is not crash machinery: the
+// faulting instruction when there is one, else past the first skip frames.
+__attribute__((noinline)) void CaptureFrames(std::uint64_t faultAddress, int skip) {
+    void* frames[kMaxStackFrames + 40];
+    const int count = ::backtrace(frames, static_cast<int>(sizeof frames / sizeof frames[0]));
+    int first = count > skip ? skip : count;
+    for (int i = 0; i < count && faultAddress != 0; ++i) {
+        if (reinterpret_cast<std::uint64_t>(frames[i]) == faultAddress) {
+            first = i;
+            break;
+        }
+    }
+    g_record.frameCount = 0;
+    for (int i = first; i < count && g_record.frameCount < static_cast<int>(kMaxStackFrames); ++i) {
+        g_record.frames[g_record.frameCount++] = frames[i];
+    }
+}
+
+std::uint32_t SignalExceptionCode(int signalNumber, int code) {
+    switch (signalNumber) {
+        case SIGSEGV: return 0xC0000005;
+        case SIGBUS: return 0xC0000006;
+        case SIGILL: return 0xC000001D;
+        case SIGFPE:
+            switch (code) {
+                case FPE_INTDIV: return 0xC0000094;
+                case FPE_INTOVF: return 0xC0000095;
+                case FPE_FLTDIV: return 0xC000008E;
+                case FPE_FLTOVF: return 0xC0000091;
+                case FPE_FLTUND: return 0xC0000093;
+                case FPE_FLTRES: return 0xC000008F;
+                default: return 0xC0000090;
+            }
+        default: return 0;
+    }
+}
+
+void OnSignal(int signalNumber, siginfo_t* info, void* context) {
+    const std::uint64_t tid = CurrentThreadId();
+    ClaimOrEnd(tid);
+    g_record.threadId = tid;
+    CrashFacts& facts = g_record.facts;
+    std::uint64_t pc = 0;
+#if defined(__x86_64__)
+    const auto* machine = &static_cast<const ucontext_t*>(context)->uc_mcontext;
+    pc = static_cast<std::uint64_t>(machine->gregs[REG_RIP]);
+    const auto error = static_cast<std::uint64_t>(machine->gregs[REG_ERR]);
+#else
+    (void)context;
+    const std::uint64_t error = 0;
+#endif
+    if (signalNumber == SIGABRT) {
+        facts.event = CrashEvent::Abort;
+        g_record.exitSignal = 0;
+    } else {
+        facts.event = CrashEvent::Signal;
+        facts.signalNumber = signalNumber;
+        facts.hasRecord = true;
+        facts.code = SignalExceptionCode(signalNumber, info->si_code);
+        if (signalNumber == SIGSEGV || signalNumber == SIGBUS) {
+            // Page-fault error code: bit 1 a write, bit 4 an instruction fetch.
+            facts.parameterCount = 2;
+            facts.parameters[0] = (error & 16) != 0 ? 8 : (error & 2) != 0 ? 1 : 0;
+            facts.parameters[1] = reinterpret_cast<std::uint64_t>(info->si_addr);
+        }
+        g_record.faultAddress = pc;
+        g_record.exitSignal = signalNumber;
+    }
+    CaptureFrames(pc, kFatalExitFrames);
+    ReportAndWait();
+    EndProcess(g_record.exitSignal);
+}
+
+__attribute__((noinline)) void FatalExitAfterClaim() {
+    g_record.exitSignal = 0;
+    CaptureFrames(0, kFatalExitFrames);
+    ReportAndWait();
+    ::_exit(kCrashExitCode);
+}
+
+[[noreturn]] __attribute__((noinline)) void OnTerminate() {
+    ClaimOrEnd(CurrentThreadId());
+    g_record.threadId = CurrentThreadId();
+    RecordTerminateFacts(g_record.facts);
+    FatalExitAfterClaim();
+    ::_exit(kCrashExitCode);
+}
+
+void WorkerLoop() {
+    g_workerThread.store(CurrentThreadId());
+    PrepareThreadForCrashes();
+    char wake = 0;
+    for (;;) {
+        const ssize_t got = ::read(g_wakePipe[0], &wake, 1);
+        if (got == 1) break;
+        if (got < 0 && errno == EINTR) continue;
+        return;
+    }
+    RunCrashWorker(g_record);
+    const char done = 'd';
+    [[maybe_unused]] const ssize_t wrote = ::write(g_donePipe[1], &done, 1);
+}
+
+}  // namespace
+
+void PrepareThreadForCrashes() {
+    thread_local AltStack altStack;
+    if (altStack.memory) return;
+    altStack.memory = std::make_unique<char[]>(kAltStackBytes);
+    stack_t stack{};
+    stack.ss_sp = altStack.memory.get();
+    stack.ss_size = kAltStackBytes;
+    if (::sigaltstack(&stack, nullptr) != 0) altStack.memory.reset();
+}
+
+void OnInvalidParameter(const wchar_t* expression, const wchar_t* function, const wchar_t* file, unsigned int line,
+                        std::uintptr_t) {
+    ClaimOrEnd(CurrentThreadId());
+    g_record.threadId = CurrentThreadId();
+    RecordInvalidParameterFacts(g_record.facts, expression, function, file, line);
+    FatalExitAfterClaim();
+    ::_exit(kCrashExitCode);
+}
+
+void InstallCrashHandlers() {
+    PrepareThreadForCrashes();
+    // The first backtrace loads the unwinder; later ones, inside a signal handler, load nothing.
+    void* warm[4];
+    ::backtrace(warm, 4);
+
+    // Without a worker the report is written on the crashing thread.
+    bool worker = ::pipe2(g_wakePipe, O_CLOEXEC) == 0 && ::pipe2(g_donePipe, O_CLOEXEC) == 0;
+    if (worker) {
+        try {
+            std::thread(WorkerLoop).detach();
+        } catch (const std::system_error&) {
+            worker = false;
+        }
+    }
+    if (!worker) g_wakePipe[0] = g_wakePipe[1] = -1;
+
+    struct sigaction action {};
+    action.sa_sigaction = OnSignal;
+    action.sa_flags = SA_SIGINFO | SA_ONSTACK;
+    ::sigemptyset(&action.sa_mask);
+    for (int signalNumber : kHandledSignals) ::sigaction(signalNumber, &action, nullptr);
+    std::set_terminate(OnTerminate);
+}
+
+}  // namespace wn::crash

@@ -1,0 +1,32 @@
+#pragma once
+// The few system facts and file operations crash reporting needs beyond the platform layer.
+
+#include <cstdint>
+#include <string>
+
+namespace wn::crash {
+
+// The system's id of the calling thread, widened to 64 bits.
+std::uint64_t CurrentThreadId();
+std::uint64_t CurrentProcessId();
+// The process's command line as the system gives it (on POSIX the arguments joined by blanks).
+std::wstring ProcessCommandLine();
+// "Windows" or the POSIX system's name.
+std::wstring PlatformName();
+
+struct BrokenDownTime {
+    int year = 1970;
+    int month = 1;
+    int day = 1;
+    int hour = 0;
+    int minute = 0;
+    int second = 0;
+};
+// Local time of whole seconds since 1970; false when the system cannot convert it.
+bool LocalTimeOf(std::int64_t seconds, BrokenDownTime* out);
+
+enum class ExclusiveCreate { Created, Exists, Failed };
+// Creates an empty file that must not exist yet.
+ExclusiveCreate CreateFileExclusively(const std::wstring& path);
+
+}  // namespace wn::crash

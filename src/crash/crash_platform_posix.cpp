@@ -1,0 +1,53 @@
+#include "crash/crash_platform.h"
+
+#include <fcntl.h>
+#include <sys/syscall.h>
+#include <sys/utsname.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <ctime>
+#include <fstream>
+#include <iterator>
+
+#include "platform/text.h"
+
+namespace wn::crash {
+
+std::uint64_t CurrentThreadId() { return static_cast<std::uint64_t>(::syscall(SYS_gettid)); }
+
+std::uint64_t CurrentProcessId() { return static_cast<std::uint64_t>(::getpid()); }
+
+std::wstring ProcessCommandLine() {
+    std::ifstream file("/proc/self/cmdline", std::ios::binary);
+    std::string bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    while (!bytes.empty() && bytes.back() == '\0') bytes.pop_back();
+    for (char& c : bytes) {
+        if (c == '\0') c = ' ';
+    }
+    return platform::Utf8ToWide(bytes);
+}
+
+std::wstring PlatformName() {
+    struct utsname name {};
+    if (::uname(&name) != 0 || name.sysname[0] == '\0') return L"POSIX";
+    return platform::Utf8ToWide(name.sysname);
+}
+
+bool LocalTimeOf(std::int64_t seconds, BrokenDownTime* out) {
+    const std::time_t time = static_cast<std::time_t>(seconds);
+    struct tm parts {};
+    if (::localtime_r(&time, &parts) == nullptr) return false;
+    *out = {parts.tm_year + 1900, parts.tm_mon + 1, parts.tm_mday, parts.tm_hour, parts.tm_min, parts.tm_sec};
+    return true;
+}
+
+ExclusiveCreate CreateFileExclusively(const std::wstring& path) {
+    const std::string name = platform::WideToUtf8(path);
+    const int fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+    if (fd < 0) return errno == EEXIST ? ExclusiveCreate::Exists : ExclusiveCreate::Failed;
+    ::close(fd);
+    return ExclusiveCreate::Created;
+}
+
+}  // namespace wn::crash

@@ -1,0 +1,39 @@
+#include "crash/crash_platform.h"
+
+#include <ctime>
+
+#include <windows.h>
+
+namespace wn::crash {
+
+std::uint64_t CurrentThreadId() { return GetCurrentThreadId(); }
+
+std::uint64_t CurrentProcessId() { return GetCurrentProcessId(); }
+
+std::wstring ProcessCommandLine() {
+    const wchar_t* line = GetCommandLineW();
+    return line != nullptr ? std::wstring(line) : std::wstring();
+}
+
+std::wstring PlatformName() { return L"Windows"; }
+
+bool LocalTimeOf(std::int64_t seconds, BrokenDownTime* out) {
+    const __time64_t time = seconds;
+    struct tm parts {};
+    if (_localtime64_s(&parts, &time) != 0) return false;
+    *out = {parts.tm_year + 1900, parts.tm_mon + 1, parts.tm_mday, parts.tm_hour, parts.tm_min, parts.tm_sec};
+    return true;
+}
+
+ExclusiveCreate CreateFileExclusively(const std::wstring& path) {
+    HANDLE file = CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (file == INVALID_HANDLE_VALUE) {
+        const DWORD error = GetLastError();
+        return (error == ERROR_FILE_EXISTS || error == ERROR_ALREADY_EXISTS) ? ExclusiveCreate::Exists
+                                                                             : ExclusiveCreate::Failed;
+    }
+    CloseHandle(file);
+    return ExclusiveCreate::Created;
+}
+
+}  // namespace wn::crash

@@ -1,0 +1,104 @@
+#include "crash/crash_test_hooks.h"
+
+#include <chrono>
+#include <cstdint>
+#include <cstdlib>
+#include <exception>
+#include <stdexcept>
+#include <system_error>
+#include <thread>
+
+#include "crash/crash_handlers.h"
+#include "crash/crash_state.h"
+#include "platform/environment.h"
+#include "platform/text.h"
+
+namespace wn::crash {
+
+namespace {
+
+std::wstring& PendingKind() {
+    static std::wstring kind;
+    return kind;
+}
+
+void CrashTestDelayThread(std::uint32_t delayMs) {
+    PrepareThreadForCrashes();
+    std::this_thread::sleep_for(std::chrono::milliseconds(delayMs));
+    TriggerCrashTest(PendingCrashTestKind());
+}
+
+}  // namespace
+
+std::optional<std::wstring> ReadCrashTestVariable(const char* name) {
+    const std::optional<std::string> value = platform::GetEnvironmentUtf8(name);
+    if (!value) return std::nullopt;
+    std::wstring wide = platform::Utf8ToWide(*value);
+    if (wide.size() > 31) return std::nullopt;
+    return wide;
+}
+
+std::uint32_t ParseCrashTestDelay(std::wstring_view text) {
+    std::size_t i = 0;
+    while (i < text.size() && (text[i] == L' ' || text[i] == L'\t' || text[i] == L'\n' || text[i] == L'\r' ||
+                               text[i] == L'\v' || text[i] == L'\f')) {
+        ++i;
+    }
+    bool negative = false;
+    if (i < text.size() && (text[i] == L'+' || text[i] == L'-')) negative = text[i++] == L'-';
+    std::uint64_t value = 0;
+    for (; i < text.size() && text[i] >= L'0' && text[i] <= L'9'; ++i) {
+        value = value * 10 + static_cast<std::uint64_t>(text[i] - L'0');
+        if (value > UINT32_MAX) value = UINT32_MAX + std::uint64_t{1};  // saturates; clamped below
+    }
+    if (negative) return 0;
+    return value > UINT32_MAX ? UINT32_MAX : static_cast<std::uint32_t>(value);
+}
+
+bool CrashTestOnUiThread(std::wstring_view threadValue, bool showDialog) {
+    return threadValue == L"ui" || (threadValue.empty() && showDialog);
+}
+
+void RunCrashTestFromEnvironment() {
+    const std::wstring kind = ReadCrashTestVariable("WN_CRASH_TEST").value_or(std::wstring());
+    if (kind.empty()) return;
+    const std::wstring thread = ReadCrashTestVariable("WN_CRASH_TEST_THREAD").value_or(std::wstring());
+    const std::optional<std::wstring> delay = ReadCrashTestVariable("WN_CRASH_TEST_DELAY_MS");
+    const CrashSnapshot* snapshot = CurrentCrashSnapshot();
+    const bool showDialog = snapshot != nullptr && snapshot->options.showDialog;
+    ScheduleCrashTest(kind, CrashTestOnUiThread(thread, showDialog),
+                      delay ? ParseCrashTestDelay(*delay) : kDefaultCrashTestDelayMs);
+}
+
+const std::wstring& PendingCrashTestKind() { return PendingKind(); }
+
+void ScheduleCrashTest(std::wstring kind, bool onUiThread, std::uint32_t delayMs) {
+    PendingKind() = std::move(kind);
+    if (onUiThread) {
+        ScheduleUiCrashTest(delayMs);
+        return;
+    }
+    // A test that cannot get its thread does not run; start-up goes on.
+    try {
+        std::thread(CrashTestDelayThread, delayMs).detach();
+    } catch (const std::system_error&) {
+    }
+}
+
+void TriggerCrashTest(std::wstring_view kind) {
+    if (kind == L"av") {
+        // Through a volatile value, so the compiler cannot see the address and drop the store.
+        volatile std::uintptr_t address = 0x10;
+        *reinterpret_cast<volatile int*>(address) = 1;
+    } else if (kind == L"throw") {
+        throw std::runtime_error("WN_CRASH_TEST asked for an uncaught exception");
+    } else if (kind == L"abort") {
+        std::abort();
+    } else if (kind == L"terminate") {
+        std::terminate();
+    } else if (kind == L"invalid") {
+        TriggerInvalidParameterCrash();
+    }
+}
+
+}  // namespace wn::crash

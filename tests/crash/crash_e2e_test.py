@@ -1,0 +1,333 @@
+"""Real crashes of `zorv mcp` through the WN_CRASH_TEST hooks, natively or under Wine: exit code,
+the report file, the minidump (Windows), the notice, and start-up pruning.
+
+Under Wine a Unix parent sees only the low byte of a Windows exit code (0xC0000005 arrives as 5);
+these tests accept the low byte there. Natively a hardware fault ends the process by its signal."""
+import os
+import re
+import signal
+import struct
+import subprocess
+import sys
+import tempfile
+import threading
+import time
+import unittest
+
+sys.path.insert(0, os.path.join(os.environ.get("ZORV_SOURCE_DIR", "."), "tools"))
+import zorvtest  # noqa: E402
+
+WINDOWS = zorvtest.UNDER_WINE
+# The crash probe of tests/crash, given as the first argument.
+PROBE = sys.argv.pop(1) if len(sys.argv) > 1 else ""
+DELAY_MS = "50"
+# The process's own bound on a crash is 120 s; this is only the harness's guard against a hang.
+RUN_BOUND = 200
+
+KINDS = {
+    "av": ("Access violation", "writing address 0x0000000000000010", 0x05 if WINDOWS else -signal.SIGSEGV),
+    "throw": ("Unhandled C++ exception (std::runtime_error)", "WN_CRASH_TEST asked for an uncaught exception", 3),
+    "abort": ("abort() was called", "a failed assertion or a runtime check ended the process", 3),
+    "terminate": ("std::terminate was called", "", 3),
+    "invalid": ("Invalid parameter passed to a C runtime function", "", 3),
+}
+
+
+def lines_of(data):
+    return data.decode("utf-8").replace("\r\n", "\n").splitlines()
+
+
+def run_open_stdin(env, data_dir, until_output=None):
+    """Runs `zorv mcp` with standard input kept open (so only a crash ends it early), output to
+    files; waits for the process to exit. With until_output, stdin is closed once stdout holds that
+    text. Returns (exit code, stdout, stderr, seconds)."""
+    with tempfile.TemporaryFile() as out, tempfile.TemporaryFile() as err:
+        started = time.monotonic()
+        proc = subprocess.Popen(zorvtest.command(zorvtest.BIN, ["mcp"]), stdin=subprocess.PIPE, stdout=out,
+                                stderr=err, env=zorvtest.clean_env(data_dir, env))
+        try:
+            if until_output is not None:
+                proc.stdin.write(until_output[0])
+                proc.stdin.flush()
+                deadline = time.monotonic() + 60
+                while time.monotonic() < deadline and proc.poll() is None:
+                    out.seek(0)
+                    if until_output[1] in out.read():
+                        break
+                    time.sleep(0.05)
+                time.sleep(0.3)
+                proc.stdin.close()
+            code = proc.wait(timeout=RUN_BOUND)
+        except subprocess.TimeoutExpired:
+            proc.kill()
+            proc.wait()
+            raise
+        finally:
+            if proc.stdin and not proc.stdin.closed:
+                try:
+                    proc.stdin.close()
+                except OSError:
+                    pass
+        seconds = time.monotonic() - started
+        out.seek(0)
+        err.seek(0)
+        return code, out.read(), err.read(), seconds
+
+
+def crash_files(data_dir):
+    folder = os.path.join(data_dir, "Crashes")
+    return sorted(os.listdir(folder)) if os.path.isdir(folder) else []
+
+
+def minidump_streams(path):
+    with open(path, "rb") as f:
+        data = f.read()
+    signature, _version, count, rva = struct.unpack_from("<IIII", data, 0)
+    if signature != 0x504D444D:
+        raise AssertionError("not a minidump: %r" % data[:4])
+    streams = {}
+    for i in range(count):
+        kind, size, at = struct.unpack_from("<III", data, rva + 12 * i)
+        streams[kind] = data[at:at + size]
+    return streams
+
+
+RESULTS = {}
+TEMP = None
+STARTUP_SECONDS = 0.0
+TAKEN = set()
+
+
+def taken_stem_folder(data_dir):
+    """Reports of an earlier crash for every second the next crash may fall into (ten, so that
+    start-up pruning keeps them all)."""
+    folder = os.path.join(data_dir, "Crashes")
+    os.makedirs(folder)
+    now = time.time()
+    for second in range(10):
+        name = time.strftime("zorvane-crash-%Y%m%d-%H%M%S.log", time.localtime(now + second))
+        TAKEN.add(name)
+        with open(os.path.join(folder, name), "w") as f:
+            f.write("earlier")
+
+
+def setUpModule():
+    """Every crash of this file at once, each in its own data folder (two share one on purpose):
+    under Wine each crash spends seconds writing its minidump."""
+    global TEMP, STARTUP_SECONDS
+    TEMP = tempfile.TemporaryDirectory(prefix="zorv-crash-e2e-")
+    began = time.monotonic()
+    zorvtest.run_zorv(["--version"], data_dir=tempfile.mkdtemp(dir=TEMP.name), timeout=RUN_BOUND)
+    STARTUP_SECONDS = time.monotonic() - began
+
+    runs = []
+    for kind in KINDS:
+        runs.append((kind, kind, {"WN_CRASH_TEST": kind, "WN_CRASH_TEST_DELAY_MS": DELAY_MS,
+                                  "ZORVANE_API_KEY": "hunter2", "ZORVANE_NOTE": "two\nlines"}))
+    runs.append(("taken", "taken", {"WN_CRASH_TEST": "abort", "WN_CRASH_TEST_DELAY_MS": "0"}))
+    if not WINDOWS:
+        # Natively both crash within milliseconds, so they share a second; under Wine the minidump
+        # spreads them out, and the taken-stem run makes the same-second case certain on both builds.
+        for twin in ("twice-1", "twice-2"):
+            runs.append((twin, "twice", {"WN_CRASH_TEST": "abort", "WN_CRASH_TEST_DELAY_MS": "0"}))
+    probes = [("worker-fault", ["worker-fault", zorvtest.host_path(os.path.join(TEMP.name, "worker-fault", "Crashes"))],
+               {}),
+              ("ui-thread", ["message-loop", "60" if WINDOWS else "2"],
+               # abort: a fault raised inside the message hook is caught by the system's hook dispatch.
+               {"WN_CRASH_TEST": "abort", "WN_CRASH_TEST_THREAD": "ui", "WN_CRASH_TEST_DELAY_MS": "200"})]
+    for folder in set(run[1] for run in runs) | set(probe[0] for probe in probes):
+        os.makedirs(os.path.join(TEMP.name, folder))
+    taken_stem_folder(os.path.join(TEMP.name, "taken"))
+
+    def one(name, folder, env):
+        data_dir = os.path.join(TEMP.name, folder)
+        RESULTS[name] = (data_dir,) + run_open_stdin(env, data_dir)
+
+    def probe(name, args, env):
+        data_dir = os.path.join(TEMP.name, name)
+        began = time.monotonic()
+        RESULTS[name] = (data_dir,) + zorvtest.run_bounded(zorvtest.command(PROBE, args), env=zorvtest.clean_env(data_dir, env),
+                                                           timeout=RUN_BOUND) + (time.monotonic() - began,)
+
+    threads = [threading.Thread(target=one, args=run) for run in runs]
+    threads += [threading.Thread(target=probe, args=run) for run in probes if PROBE]
+    for t in threads:
+        t.start()
+    for t in threads:
+        t.join()
+    print("start-up alone: %.2f s" % STARTUP_SECONDS)
+    for kind in KINDS:
+        print("%-9s exit %s, %.2f s from launch to exit" % (kind, RESULTS[kind][1], RESULTS[kind][4]))
+
+
+def tearDownModule():
+    TEMP.cleanup()
+
+
+class CrashKinds(unittest.TestCase):
+    def check_kind(self, kind):
+        kind_text, details, exit_code = KINDS[kind]
+        data_dir, code, _out, err, _seconds = RESULTS[kind]
+        self.assertEqual(code, exit_code, err)
+
+        files = crash_files(data_dir)
+        logs = [f for f in files if f.endswith(".log")]
+        self.assertEqual(len(logs), 1, files)
+        self.assertRegex(logs[0], r"^zorvane-crash-\d{8}-\d{6}\.log$")
+        report_path = os.path.join(data_dir, "Crashes", logs[0])
+
+        notice = lines_of(err)
+        self.assertEqual(notice[-2], "Zorvane crashed: " + kind_text + (", " + details if details else ""))
+        self.assertEqual(notice[-1], "Crash report: " + zorvtest.host_path(report_path))
+
+        with open(report_path, "rb") as f:
+            raw = f.read()
+        self.assertFalse(raw.startswith(b"\xef\xbb\xbf"))
+        self.assertEqual(raw.count(b"\n"), raw.count(b"\r\n"))
+        self.assertNotIn(b"\r\r", raw)
+        text = raw.decode("utf-8").replace("\r\n", "\n")
+        lines = text.split("\n")
+        self.assertEqual(lines[0:3], ["Zorvane crash report", "=" * 20, "Product: Zorvane 1.1.1.0"])
+        self.assertRegex(lines[3], r"^Build: \w{3} [ \d]\d \d{4} \d\d:\d\d:\d\d \((Release|Debug), (GCC|Clang) ")
+        self.assertEqual(lines[5], "Platform: " + ("Windows" if WINDOWS else "Linux"))
+        self.assertRegex(lines[6], r"^Session: started \d{4}-\d\d-\d\d \d\d:\d\d:\d\d, crashed .* \(uptime \d+:\d\d:\d\d\)$")
+        # The hook crashes a background thread.
+        self.assertRegex(lines[7], r"^Process: zorv(\.exe)? \(PID \d+\), thread \d+$")
+        self.assertEqual(lines[8], "Report: " + zorvtest.host_path(report_path))
+        stem = logs[0][:-4]
+        if WINDOWS:
+            self.assertEqual(lines[9], "Minidump: " + zorvtest.host_path(os.path.join(data_dir, "Crashes", stem + ".dmp")))
+            self.assertEqual(files, [stem + ".dmp", stem + ".log"])
+        else:
+            self.assertEqual(lines[9], "Minidump: none, minidumps are written on Windows only")
+            self.assertEqual(files, [stem + ".log"])
+
+        blocks = [line for line in lines if line and not line.startswith(" ") and ":" not in line]
+        self.assertEqual(blocks[2:], ["Exception", "Stack", "Modules", "System", "Configuration", "Recent log"])
+        self.assertIn("  Kind: " + kind_text + "\n", text)
+        if details:
+            self.assertIn("  Details: " + details + "\n", text)
+        stack = text.split("\nStack\n")[1].split("\n\n")[0].split("\n")
+        self.assertRegex(stack[0], r"^   0  \S")
+        self.assertIn("  Environment: ZORVANE_API_KEY=***\n", text)
+        self.assertIn("  Environment: ZORVANE_NOTE=two lines\n", text)
+        self.assertIn("  Environment: WN_CRASH_TEST=" + kind + "\n", text)
+        self.assertNotIn("hunter2", text)
+        if WINDOWS and kind == "av":
+            # Names come from the DWARF 4 debug information through dbghelp.
+            self.assertIn("TriggerCrashTest", stack[0])
+        return text, os.path.join(data_dir, "Crashes", stem + ".dmp")
+
+    def test_access_violation(self):
+        text, dump = self.check_kind("av")
+        if WINDOWS:
+            streams = minidump_streams(dump)
+            self.assertIn(6, streams)  # the exception stream
+            thread_id, _align, code = struct.unpack_from("<III", streams[6], 0)
+            self.assertEqual(code, 0xC0000005)
+            self.assertIn("thread %d\n" % thread_id, text)
+
+    def test_uncaught_throw(self):
+        self.check_kind("throw")
+
+    def test_abort(self):
+        self.check_kind("abort")
+
+    def test_terminate(self):
+        self.check_kind("terminate")
+
+    def test_invalid_parameter(self):
+        _text, dump = self.check_kind("invalid")
+        if WINDOWS:
+            self.assertIn(3, minidump_streams(dump))  # a thread list, without an exception stream
+
+
+class NoCrash(unittest.TestCase):
+    def test_unset_unknown_and_over_long_values_crash_nothing(self):
+        ping = (b'{"jsonrpc":"2.0","id":1,"method":"ping"}\n', b'"id":1')
+        for value in [None, "AV", "bogus", "a" * 32, "av" + " " * 30]:
+            with tempfile.TemporaryDirectory(prefix="zorv-crash-none-") as data_dir:
+                env = {"WN_CRASH_TEST_DELAY_MS": "0"}
+                if value is not None:
+                    env["WN_CRASH_TEST"] = value
+                code, out, err, _ = run_open_stdin(env, data_dir, until_output=ping)
+                self.assertEqual((code, err), (0, b""), value)
+                self.assertIn(b'"id":1', out)
+                self.assertEqual(crash_files(data_dir), [], value)
+
+
+class SameSecond(unittest.TestCase):
+    @unittest.skipIf(WINDOWS, "under Wine the two crashes rarely share a second; see the taken-stem test")
+    def test_two_crashes_in_one_second_keep_two_reports(self):
+        data_dir = RESULTS["twice-1"][0]
+        logs = [f for f in crash_files(data_dir) if f.endswith(".log")]
+        self.assertEqual(len(logs), 2, logs)
+        named = sorted(lines_of(RESULTS[run][3])[-1] for run in ("twice-1", "twice-2"))
+        self.assertEqual(named, sorted("Crash report: " + zorvtest.host_path(os.path.join(data_dir, "Crashes", f))
+                                       for f in logs))
+
+    def test_a_taken_stem_gets_the_next_number(self):
+        data_dir, code, _out, err, _ = RESULTS["taken"]
+        folder = os.path.join(data_dir, "Crashes")
+        self.assertEqual(code, 3)
+        logs = set(f for f in crash_files(data_dir) if f.endswith(".log"))
+        self.assertTrue(TAKEN <= logs)
+        for name in TAKEN:
+            with open(os.path.join(folder, name)) as f:
+                self.assertEqual(f.read(), "earlier")
+        new = logs - TAKEN
+        self.assertEqual(len(new), 1)
+        new_name = new.pop()
+        base = re.sub(r"-\d+\.log$", ".log", new_name)
+        # Inside the window of taken seconds the crash takes -2; outside it, the plain stem.
+        self.assertEqual(new_name, base[:-4] + "-2.log" if base in TAKEN else base)
+        self.assertEqual(lines_of(err)[-1], "Crash report: " + zorvtest.host_path(os.path.join(folder, new_name)))
+
+
+@unittest.skipUnless(PROBE, "needs the crash probe")
+class HostPaths(unittest.TestCase):
+    def test_a_crash_of_the_report_worker_ends_the_process_with_the_crash_code(self):
+        _data_dir, code, _out, err, seconds = RESULTS["worker-fault"]
+        self.assertEqual(code, 3, err)
+        self.assertNotIn(b"Crash report", err)
+        print("worker crash: exit %d after %.2f s" % (code, seconds))
+
+    def test_ui_thread_test_crashes_at_a_retrieved_message(self):
+        data_dir, code, _out, err, _seconds = RESULTS["ui-thread"]
+        if not WINDOWS:
+            # No message queue here: like a UI thread that never retrieves a message, nothing fires.
+            self.assertEqual((code, crash_files(data_dir)), (0, []))
+            return
+        self.assertEqual(code, 3, err)
+        logs = [f for f in crash_files(data_dir) if f.endswith(".log")]
+        self.assertEqual(len(logs), 1)
+        with open(os.path.join(data_dir, "Crashes", logs[0]), "rb") as f:
+            text = f.read().decode("utf-8")
+        self.assertRegex(text, r"\r\nProcess: crash_probe\.exe \(PID \d+\), thread \d+ \(UI thread\)\r\n")
+
+
+class StartUpPruning(unittest.TestCase):
+    def test_only_this_programs_oldest_crashes_go(self):
+        with tempfile.TemporaryDirectory(prefix="zorv-crash-prune-") as data_dir:
+            folder = os.path.join(data_dir, "Crashes")
+            os.makedirs(os.path.join(folder, "x-crash-y"))
+            ours = []
+            for day in range(1, 13):
+                stem = "zorvane-crash-202601%02d-120000" % day
+                ours.append(stem)
+                for ext in ("log", "dmp"):
+                    with open(os.path.join(folder, stem + "." + ext), "w") as f:
+                        f.write("x")
+            foreign = ["notes-crash-summary.txt", "other-crash-20200101-000000.log", "zorvane-crash-notes.log"]
+            for name in foreign:
+                with open(os.path.join(folder, name), "w") as f:
+                    f.write("keep me")
+            code, _out, _err = zorvtest.run_zorv(["--version"], data_dir=data_dir, timeout=RUN_BOUND)
+            self.assertEqual(code, 0)
+            left = crash_files(data_dir)
+            expected = sorted([s + "." + e for s in ours[2:] for e in ("log", "dmp")] + foreign + ["x-crash-y"])
+            self.assertEqual(left, expected)
+
+
+if __name__ == "__main__":
+    unittest.main(verbosity=2)

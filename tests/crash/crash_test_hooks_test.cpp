@@ -1,0 +1,149 @@
+#include "crash/crash_test_hooks.h"
+
+#include <gtest/gtest.h>
+
+#include "crash/crash_dialog_model.h"
+#include "crash/crash_state.h"
+#include "crash_test_folder.h"
+#include "platform/app_identity.h"
+#include "platform/environment.h"
+#include "platform/path_text.h"
+#include "platform/text.h"
+
+namespace wn::crash {
+namespace {
+
+TEST(CrashTestDelay, ParsedAndClamped) {
+    struct Row {
+        const wchar_t* text;
+        std::uint32_t delay;
+    };
+    const Row rows[] = {
+        {L"0", 0},          {L"250", 250},      {L"  42ms", 42},   {L"+7", 7},
+        {L"-1", 0},         {L"-999999999999", 0}, {L"abc", 0},    {L"", 0},
+        {L"4294967295", 4294967295u}, {L"4294967296", 4294967295u}, {L"99999999999999999999999", 4294967295u},
+        {L"\t12", 12},
+    };
+    for (const Row& row : rows) EXPECT_EQ(ParseCrashTestDelay(row.text), row.delay) << platform::WideToUtf8(row.text);
+}
+
+TEST(CrashTestThread, UiOnlyByNameOrWithTheDialog) {
+    EXPECT_TRUE(CrashTestOnUiThread(L"ui", false));
+    EXPECT_FALSE(CrashTestOnUiThread(L"UI", true));
+    EXPECT_FALSE(CrashTestOnUiThread(L"worker", true));
+    EXPECT_TRUE(CrashTestOnUiThread(L"", true));
+    EXPECT_FALSE(CrashTestOnUiThread(L"", false));
+}
+
+// Sets a variable for one test and puts the old value back.
+class ScopedVariable {
+public:
+    ScopedVariable(const char* name, const char* value) : name_(name), previous_(platform::GetEnvironmentUtf8(name)) {
+        if (value) {
+            platform::SetEnvironmentUtf8(name, value);
+        } else {
+            platform::UnsetEnvironmentUtf8(name);
+        }
+    }
+    ~ScopedVariable() {
+        if (previous_) {
+            platform::SetEnvironmentUtf8(name_, *previous_);
+        } else {
+            platform::UnsetEnvironmentUtf8(name_);
+        }
+    }
+
+private:
+    std::string name_;
+    std::optional<std::string> previous_;
+};
+
+TEST(CrashTestVariables, LongValuesCountAsUnset) {
+    {
+        ScopedVariable variable("WN_CRASH_TEST_PROBE", std::string(31, 'a').c_str());
+        EXPECT_EQ(ReadCrashTestVariable("WN_CRASH_TEST_PROBE"), std::wstring(31, L'a'));
+    }
+    {
+        ScopedVariable variable("WN_CRASH_TEST_PROBE", std::string(32, 'a').c_str());
+        EXPECT_FALSE(ReadCrashTestVariable("WN_CRASH_TEST_PROBE"));
+    }
+    ScopedVariable unset("WN_CRASH_TEST_PROBE", nullptr);
+    EXPECT_FALSE(ReadCrashTestVariable("WN_CRASH_TEST_PROBE"));
+}
+
+TEST(CrashTestVariables, UnknownKindsDoNothing) {
+    for (const wchar_t* kind : {L"AV", L"", L"avx", L"none"}) EXPECT_NO_FATAL_FAILURE(TriggerCrashTest(kind));
+}
+
+TEST(CrashDialogSwitches, OnlyTheExactValuesSuppress) {
+    platform::RegisterApplication();
+    struct Row {
+        const char* uiTestMode;
+        const char* dialog;
+        bool suppressed;
+    };
+    const Row rows[] = {
+        {nullptr, nullptr, false}, {"1", nullptr, true},  {"01", nullptr, false}, {"true", nullptr, false},
+        {nullptr, "0", true},      {nullptr, "00", false}, {nullptr, "1", false},  {"0", "1", false},
+    };
+    for (const Row& row : rows) {
+        ScopedVariable mode("ZORVANE_UI_TEST_MODE", row.uiTestMode);
+        ScopedVariable dialog("WN_CRASH_DIALOG", row.dialog);
+        EXPECT_EQ(IsCrashDialogSuppressed(), row.suppressed)
+            << (row.uiTestMode ? row.uiTestMode : "-") << " " << (row.dialog ? row.dialog : "-");
+    }
+}
+
+class CrashOptionsTest : public testing::CrashFolderTest {};
+
+TEST_F(CrashOptionsTest, CompletedFromTheIdentityAndTheDataFolders) {
+    platform::RegisterApplication();
+    ScopedVariable data("ZORVANE_DATA_DIR", platform::PathToUtf8(folder_).c_str());
+    ScopedVariable dialog("WN_CRASH_DIALOG", "0");
+    std::wstring root;
+    const CrashReportingOptions options = CompleteCrashReportingOptions(CrashReportingOptions{}, &root);
+    EXPECT_EQ(options.productName, L"Zorvane");
+    EXPECT_EQ(platform::PathFromWide(root), folder_);
+    EXPECT_EQ(platform::PathFromWide(options.crashDirectory), folder_ / "Crashes");
+    EXPECT_EQ(platform::PathFromWide(options.logFile), folder_ / "startup.log");
+    EXPECT_FALSE(options.showDialog);
+}
+
+TEST_F(CrashOptionsTest, RelativeCrashFolderIsMadeAbsolute) {
+    platform::RegisterApplication();
+    ScopedVariable data("ZORVANE_DATA_DIR", platform::PathToUtf8(folder_).c_str());
+    CrashReportingOptions given;
+    given.crashDirectory = L"relative-crashes";
+    given.logFile = L"log.txt";
+    std::wstring root;
+    const CrashReportingOptions options = CompleteCrashReportingOptions(given, &root);
+    EXPECT_TRUE(platform::PathFromWide(options.crashDirectory).is_absolute());
+    EXPECT_EQ(platform::PathFromWide(options.crashDirectory).filename(), "relative-crashes");
+    EXPECT_EQ(options.logFile, L"log.txt");
+}
+
+TEST_F(CrashOptionsTest, EachConfigurationIsANewSnapshotAndOldOnesStay) {
+    platform::RegisterApplication();
+    ScopedVariable data("ZORVANE_DATA_DIR", platform::PathToUtf8(folder_).c_str());
+    CrashReportingOptions first;
+    first.version = L"1";
+    ApplyCrashReportingOptions(first);
+    const CrashSnapshot* before = CurrentCrashSnapshot();
+    ASSERT_NE(before, nullptr);
+    CrashReportingOptions second;
+    second.version = L"2";
+    second.keepReports = 3;
+    ApplyCrashReportingOptions(second);
+    const CrashSnapshot* after = CurrentCrashSnapshot();
+    ASSERT_NE(after, before);
+    // A crash still reading the first configuration sees it whole.
+    EXPECT_EQ(before->options.version, L"1");
+    EXPECT_EQ(after->options.version, L"2");
+    EXPECT_EQ(after->options.keepReports, 3u);
+    EXPECT_EQ(after->startTime, before->startTime);
+    EXPECT_EQ(after->startSteady, before->startSteady);
+    EXPECT_EQ(CurrentCrashReportingOptions().version, L"2");
+}
+
+}  // namespace
+}  // namespace wn::crash
