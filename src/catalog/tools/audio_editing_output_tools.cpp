@@ -1,8 +1,11 @@
 #include "catalog/tools/audio_editing_output_tools.h"
 
+#include <cstdint>
+#include <string>
+#include <utility>
+
 #include "catalog/schema_builders.h"
 #include "catalog/shared_properties.h"
-#include "catalog/tools/interim_schema.h"
 
 namespace wn::catalog {
 
@@ -36,106 +39,181 @@ Json AddSoundEffectSchema() {
 }
 
 Json ListAudioOutputsSchema() {
-    return InterimSchema({
-        {"refresh", Interim::Boolean},
-    });
+    return ObjectSchema(Properties({
+        {"refresh", BooleanSchema("Request asynchronous device discovery before reading the cached snapshot. "
+                                  "Defaults to false. Poll checked and discovering for completion.")},
+    }));
 }
 
 Json SetAudioOutputSchema() {
-    return InterimSchema(
-        {
-            {"device_id", Interim::String},
-        },
+    return ObjectSchema(
+        Properties({
+            {"device_id", StringSchema("Output endpoint device_id from list_audio_outputs. An empty string selects "
+                                       "System Default and follows future system changes. This changes monitoring "
+                                       "only, not microphone capture, sequence channels, or exports.")},
+        }),
         {"device_id"});
 }
 
 Json TextToSpeechSchema() {
-    return InterimSchema(
-        {
-            {"text", Interim::String},
-            {"voice", Interim::String},
-            {"speed", Interim::Number},
-            {"sentence_pause_ms", Interim::Number},
-            {"timing", Interim::String},
-            {"duration_seconds", Interim::Number},
-            {"gain_db", Interim::Number},
-            {"sequence_id", Interim::Integer},
-            {"track_id", Interim::Integer},
-            {"place", Interim::Boolean},
-        },
+    return ObjectSchema(
+        Properties({
+            {"text", StringSchema("The words to speak. English. Required.")},
+            {"voice", StringEnumSchema({"bella", "jasper", "luna", "bruno", "rosie", "hugo", "kiki", "leo"},
+                                       "The shipped KittenTTS voice. bella is the default.")},
+            {"speed",
+             NumberSchema({.minimum = 0.5, .maximum = 2.0, .text = "How quickly the voice speaks. 1.0 is natural."})},
+            {"sentence_pause_ms",
+             NumberSchema({.minimum = 0.0, .maximum = 2000.0, .text = "Silence between sentences, in milliseconds."})},
+            {"timing", StringEnumSchema({"natural", "fit_in_out", "fixed"},
+                                        "natural keeps the model length. fit_in_out stretches to the sequence In/Out "
+                                        "range. fixed stretches to duration_seconds.")},
+            {"duration_seconds",
+             NumberSchema({.minimum = 0.2, .maximum = 600.0, .text = "Target length when timing is fixed."})},
+            {"gain_db",
+             NumberSchema(
+                 {.minimum = -24.0, .maximum = 12.0, .text = "Level baked into the WAV. 0 is the model level."})},
+            {"sequence_id", SequenceIdProperty()},
+            {"track_id", TrackIdProperty("An audio track to overwrite at the playhead. Omit to create a new audio "
+                                         "track. Ignored when place is false.")},
+            {"place", BooleanSchema("Place the clip on the sequence. Defaults true when a sequence is named or open. "
+                                    "False imports the WAV only.")},
+        }),
         {"text"});
 }
 
+// A list of clip ids, with the item bound every id has and a cap of its own.
+Json ClipListProperty(std::uint64_t maxItems, std::string text) {
+    return ArraySchema(IntegerSchema({.minimum = 1}), {.minItems = 1, .maxItems = maxItems, .text = std::move(text)});
+}
+
 Json NormalizeLoudnessSchema() {
-    return InterimSchema(
-        {
-            {"sequence_id", Interim::Integer},
-            {"clip_ids", Interim::IntegerList},
-            {"target_lufs", Interim::Number},
-            {"true_peak_ceiling_dbtp", Interim::Number},
-            {"apply", Interim::Boolean},
-        },
+    return ObjectSchema(
+        Properties({
+            {"sequence_id", SequenceIdProperty()},
+            {"clip_ids", ClipListProperty(4096,
+                                          "Clips to measure. Without this property, the current timeline "
+                                          "selection is used. A picture clip reaches its linked sound.")},
+            {"target_lufs", NumberSchema({.minimum = -40.0,
+                                          .maximum = 0.0,
+                                          .text = "Integrated loudness to reach. Voice is -16, Music -14, Broadcast "
+                                                  "-23. Defaults to -16."})},
+            {"true_peak_ceiling_dbtp",
+             NumberSchema({.minimum = -20.0,
+                           .maximum = 0.0,
+                           .text = "The gain is capped so the true peak stays at or under this. Defaults to -1."})},
+            {"apply", BooleanSchema("Write the planned gains as one undo step, Normalize Loudness. Defaults to false, "
+                                    "which measures and plans without changing anything.")},
+        }),
         {"sequence_id"});
 }
 
 Json DuckUnderSchema() {
-    return InterimSchema(
-        {
-            {"sequence_id", Interim::Integer},
-            {"clip_ids", Interim::IntegerList},
-            {"voice_track_id", Interim::Integer},
-            {"amount_db", Interim::Number},
-            {"attack_ms", Interim::Integer},
-            {"hold_ms", Interim::Integer},
-            {"release_ms", Interim::Integer},
-            {"detect", Interim::String},
-            {"apply", Interim::Boolean},
-        },
+    return ObjectSchema(
+        Properties({
+            {"sequence_id", SequenceIdProperty()},
+            {"clip_ids", ClipListProperty(4096,
+                                          "The music clips. Without this property, the current timeline "
+                                          "selection is used. A picture clip reaches its linked sound.")},
+            {"voice_track_id",
+             IntegerSchema({.minimum = 1,
+                            .text = "The audio track that speaks. Without it, the first audio track other than the "
+                                    "music's own whose analysis holds speech, else the first other audio track."})},
+            {"amount_db", NumberSchema({.minimum = -60.0,
+                                        .maximum = 0.0,
+                                        .text = "How far the music drops while the voice speaks. Defaults to -12."})},
+            {"attack_ms", IntegerSchema({.minimum = 0,
+                                         .maximum = 5000,
+                                         .text = "Ramp down before each phrase, in milliseconds. Defaults to 150."})},
+            {"hold_ms", IntegerSchema({.minimum = 0,
+                                       .maximum = 10000,
+                                       .text = "How long the music stays down after a phrase; pauses shorter than "
+                                               "this stay down. Defaults to 300."})},
+            {"release_ms", IntegerSchema({.minimum = 0,
+                                          .maximum = 10000,
+                                          .text = "Ramp back up after the hold, in milliseconds. Defaults to 600."})},
+            {"detect", StringEnumSchema({"speech", "level"},
+                                        "speech listens for a voice through the cached VAD; level gates on the "
+                                        "track's RMS under its own loud level. Defaults to speech.")},
+            {"apply", BooleanSchema("Write the volume keyframes as one undo step, Duck Under. Defaults to false, "
+                                    "which plans and returns the spans.")},
+        }),
         {"sequence_id"});
 }
 
+// A value of the animated parameter in its own unit; the two ends may come in either order.
+Json ParameterValueProperty(std::string text) {
+    return NumberSchema({.minimum = -1000000000.0, .maximum = 1000000000.0, .text = std::move(text)});
+}
+
 Json AnimateFromAudioSchema() {
-    return InterimSchema(
-        {
-            {"sequence_id", Interim::Integer},
-            {"clip_id", Interim::Integer},
-            {"parameter", Interim::String},
-            {"effect_id", Interim::Integer},
-            {"source_clip_ids", Interim::IntegerList},
-            {"source_track_id", Interim::Integer},
-            {"drive", Interim::String},
-            {"range_min", Interim::Number},
-            {"range_max", Interim::Number},
-            {"pulse_decay_ms", Interim::Integer},
-            {"keys_per_second", Interim::Number},
-            {"smoothing_ms", Interim::Integer},
-            {"apply", Interim::Boolean},
-        },
+    return ObjectSchema(
+        Properties({
+            {"sequence_id", SequenceIdProperty()},
+            {"clip_id", IntegerSchema({.minimum = 1, .text = "The clip whose parameter is animated."})},
+            {"parameter", StringSchema("An intrinsic parameter name such as scale or opacity, or, with effect_id, "
+                                       "the name of a parameter on that effect.")},
+            {"effect_id",
+             IntegerSchema({.minimum = 1,
+                            .text = "Animate a parameter of this effect on the clip instead of an intrinsic one."})},
+            {"source_clip_ids", ClipListProperty(256,
+                                                 "The audio clips to drive from. Without this and "
+                                                 "source_track_id, the clip's own linked audio is used.")},
+            {"source_track_id",
+             IntegerSchema({.minimum = 1,
+                            .text = "Drive from every audio clip on this track that plays under the target clip."})},
+            {"drive", StringEnumSchema({"beats", "loudness"},
+                                       "beats pulses on each analyzed beat of the sound; loudness follows its RMS "
+                                       "envelope. Defaults to beats.")},
+            {"range_min", ParameterValueProperty("The value at rest, and at silence, in the parameter's own unit. "
+                                                 "Required.")},
+            {"range_max", ParameterValueProperty("The value on a beat, and at the loudest, in the parameter's own "
+                                                 "unit. Required. It may be below range_min, which makes a dip.")},
+            {"pulse_decay_ms",
+             IntegerSchema({.minimum = 0,
+                            .maximum = 5000,
+                            .text = "Beats: how long each pulse takes to fall back to range_min. Defaults to 150."})},
+            {"keys_per_second",
+             NumberSchema({.minimum = 1.0,
+                           .maximum = 60.0,
+                           .text = "Loudness: how finely the envelope is sampled. Defaults to 10."})},
+            {"smoothing_ms",
+             IntegerSchema({.minimum = 0,
+                            .maximum = 5000,
+                            .text = "Loudness: how much of the envelope is averaged into each key. Defaults to 0."})},
+            {"apply", BooleanSchema("Write the keyframes as one undo step named for the parameter. Defaults to "
+                                    "false, which plans and returns the key count.")},
+        }),
         {"sequence_id", "clip_id", "parameter", "range_min", "range_max"});
 }
 
+// Both channel tools name the clips alike and let linked partners follow; only the channel differs.
+Json ClipChannelSchema(std::string valueName, Json channel, Json value) {
+    return ObjectSchema(
+        Properties({
+            {"sequence_id", SequenceIdProperty()},
+            {"clip_ids", ClipIdsProperty()},
+            {"channel", std::move(channel)},
+            {valueName, std::move(value)},
+            {"include_linked", BooleanSchema("Apply to linked and grouped partners too. Defaults to true.")},
+        }),
+        {"sequence_id", "clip_ids", "channel", valueName});
+}
+
 Json SetClipChannelLevelSchema() {
-    return InterimSchema(
-        {
-            {"sequence_id", Interim::Integer},
-            {"clip_ids", Interim::IntegerList},
-            {"channel", Interim::Integer},
-            {"level", Interim::Number},
-            {"include_linked", Interim::Boolean},
-        },
-        {"sequence_id", "clip_ids", "channel", "level"});
+    return ClipChannelSchema(
+        "level",
+        IntegerSchema({.minimum = 1,
+                       .maximum = 8,
+                       .text = "One-based source channel number. Inspector uses the same order as its channel level "
+                               "rows."}),
+        NumberSchema(
+            {.minimum = 0.0, .maximum = 1.0, .text = "Linear channel level. 0 is silent and 1 is unchanged."}));
 }
 
 Json SetClipChannelMuteSchema() {
-    return InterimSchema(
-        {
-            {"sequence_id", Interim::Integer},
-            {"clip_ids", Interim::IntegerList},
-            {"channel", Interim::String},
-            {"muted", Interim::Boolean},
-            {"include_linked", Interim::Boolean},
-        },
-        {"sequence_id", "clip_ids", "channel", "muted"});
+    return ClipChannelSchema("muted", StringEnumSchema({"left", "right"}, "Which mix channel to silence."),
+                             BooleanSchema("True silences that channel. False restores it."));
 }
 
 constexpr ToolEntry kTools[] = {

@@ -1,7 +1,7 @@
 #include "catalog/tools/playback_preview_tools.h"
 
 #include "catalog/schema_builders.h"
-#include "catalog/tools/interim_schema.h"
+#include "catalog/shared_properties.h"
 
 namespace wn::catalog {
 
@@ -10,82 +10,99 @@ using platform::Json;
 namespace {
 
 Json SetPlaybackSchema() {
-    return InterimSchema({
-        {"viewer", Interim::String},
-        {"playing", Interim::Boolean},
-        {"rate", Interim::Number},
-    });
+    return ObjectSchema(Properties({
+        {"viewer", ViewerProperty()},
+        {"playing", BooleanSchema("Start or stop playback. Omitted leaves it as it is, which is what a call that "
+                                  "only sets a rate wants.")},
+        {"rate", NumberSchema({.minimum = -32.0,
+                               .maximum = 32.0,
+                               .text = "Shuttle speed, signed, where 1 is normal play and a negative value plays "
+                                       "backward. Zorvane snaps to its own ladder, so read the reply to see what it "
+                                       "settled on. Setting a rate does not start playback on its own."})},
+    }));
 }
 
 Json StepFramesSchema() {
-    return InterimSchema(
-        {
-            {"viewer", Interim::String},
-            {"frames", Interim::Integer},
-        },
-        {"frames"});
+    return ObjectSchema(Properties({
+                            {"viewer", ViewerProperty()},
+                            {"frames", IntegerSchema({.minimum = -100000,
+                                                      .maximum = 100000,
+                                                      .text = "How many frames to move, negative for backward. "
+                                                              "Stepping stops playback, exactly as the arrow keys "
+                                                              "do."})},
+                        }),
+                        {"frames"});
 }
 
 Json SetLoopSchema() {
-    return InterimSchema(
-        {
-            {"viewer", Interim::String},
-            {"loop", Interim::Boolean},
-        },
-        {"loop"});
+    return ObjectSchema(Properties({
+                            {"viewer", ViewerProperty()},
+                            {"loop", BooleanSchema("Whether playback wraps at the end of the range rather than "
+                                                   "stopping.")},
+                        }),
+                        {"loop"});
 }
 
 Json SetSkipSilenceSchema() {
-    return InterimSchema(
-        {
-            {"skip_silence", Interim::Boolean},
-        },
-        {"skip_silence"});
+    return ObjectSchema(Properties({
+                            {"skip_silence", BooleanSchema("Whether Program playback jumps over pauses without "
+                                                           "editing the timeline.")},
+                        }),
+                        {"skip_silence"});
 }
 
 Json SetFollowAgentWorkSchema() {
-    return InterimSchema(
-        {
-            {"follow", Interim::Boolean},
-        },
-        {"follow"});
+    return ObjectSchema(Properties({
+                            {"follow", BooleanSchema("When true, the open window keeps the playhead, selection, "
+                                                     "Inspector, and related panels in view as agent tools run.")},
+                        }),
+                        {"follow"});
 }
 
 Json SetIdlePreviewRenderingSchema() {
-    return InterimSchema(
-        {
-            {"enabled", Interim::Boolean},
-        },
-        {"enabled"});
+    return ObjectSchema(Properties({
+                            {"enabled", BooleanSchema("True renders the recommended ranges whenever the editor is "
+                                                      "idle, nearest the playhead first. False leaves every render "
+                                                      "to an explicit request.")},
+                        }),
+                        {"enabled"});
 }
 
 Json SetPreviewGraphicsModeSchema() {
-    return InterimSchema({
-        {"baked", Interim::Boolean},
-        {"render_everywhere", Interim::Boolean},
-        {"hardware_decode", Interim::Boolean},
-        {"encoding", Interim::String},
-    });
+    return ObjectSchema(Properties({
+        {"baked", BooleanSchema("True renders titles, graphics, captions, backdrops, and particles into the timeline "
+                                "preview, so a range carrying an expensive one can be rendered and played. False "
+                                "composites them live over the picture, which is instant to edit and can cost "
+                                "playback.")},
+        {"render_everywhere",
+         BooleanSchema("Recommend and render every timeline range, including ranges that play fast enough live.")},
+        {"hardware_decode", BooleanSchema("Allow hardware source decoding. False uses CPU decoding; compositing still "
+                                          "uses the graphics device.")},
+        {"encoding", StringEnumSchema({"automatic", "gpu", "cpu_lossless"},
+                                      "Preview encoding. GPU requires hardware H.264; cpu_lossless uses CPU FFV1. "
+                                      "Compositing still uses the graphics device.")},
+    }));
 }
 
 Json OpenViewerSchema() {
-    return InterimSchema(
-        {
-            {"binding", Interim::String},
-            {"sequence_id", Interim::Integer},
-            {"beside_panel_id", Interim::String},
-        },
-        {"binding"});
+    return ObjectSchema(Properties({
+                            {"binding", ViewerBindingProperty()},
+                            {"sequence_id", PinnedSequenceIdProperty()},
+                            {"beside_panel_id",
+                             StringSchema("A Viewer panel to open beside, such as viewer or viewer.2. Without it the "
+                                          "new viewer opens beside the Viewer, or beside the Output viewer.")},
+                        }),
+                        {"binding"});
 }
 
 Json SetViewerBindingSchema() {
-    return InterimSchema(
-        {
-            {"panel_id", Interim::String},
-            {"binding", Interim::String},
-            {"sequence_id", Interim::Integer},
-        },
-        {"panel_id", "binding"});
+    return ObjectSchema(Properties({
+                            {"panel_id", StringSchema("The Viewer panel to change: viewer, or viewer.2 through "
+                                                      "viewer.9 as list_viewers reports them.")},
+                            {"binding", ViewerBindingProperty()},
+                            {"sequence_id", PinnedSequenceIdProperty()},
+                        }),
+                        {"panel_id", "binding"});
 }
 
 constexpr ToolEntry kTools[] = {
