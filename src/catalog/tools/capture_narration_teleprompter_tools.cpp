@@ -1,7 +1,9 @@
 #include "catalog/tools/capture_narration_teleprompter_tools.h"
 
+#include <string>
+#include <utility>
+
 #include "catalog/schema_builders.h"
-#include "catalog/tools/interim_schema.h"
 
 namespace wn::catalog {
 
@@ -9,130 +11,205 @@ using platform::Json;
 
 namespace {
 
+// The value lists that more than one tool of the group offers, each in one order everywhere.
+Json CaptureKindSchema(std::string text) {
+    return StringEnumSchema({"screen", "window", "camera", "microphone", "system_audio", "application_audio", "stream"},
+                            std::move(text));
+}
+
+Json TakeResultSchema(std::string text) {
+    return StringEnumSchema({"keep", "discard"}, std::move(text));
+}
+
+Json CaptureDestinationSchema(std::string text) {
+    return StringEnumSchema({"active_sequence", "new_sequence"}, std::move(text));
+}
+
+// narrate_configure sets these sticky values; narrate_start overrides them for one take.
 Json NarrationSettingsSchema() {
-    return InterimSchema({
-        {"audio_input", Interim::String},
-        {"audio_track", Interim::String},
-        {"video_input", Interim::String},
-        {"video_track", Interim::String},
-        {"mute", Interim::Boolean},
-        {"count_in_seconds", Interim::Integer},
-        {"alignment_offset_ms", Interim::Integer},
-    });
+    return ObjectSchema(Properties({
+        {"audio_input", StringSchema("Audio endpoint id from narrate_devices, default to follow the system default, "
+                                     "or none to disable audio capture.")},
+        {"audio_track", StringSchema("new for a new audio track, or a decimal audio track id from sequence_state.")},
+        {"video_input", StringSchema("Camera id from narrate_devices, or none to disable video capture.")},
+        {"video_track", StringSchema("new for a new video track, or a decimal video track id from sequence_state.")},
+        {"mute", BooleanSchema("Silence Program audio only while recording. This never changes track mute or the "
+                               "project.")},
+        {"count_in_seconds", IntegerSchema({.minimum = 0,
+                                            .maximum = 3,
+                                            .text = "How long the count-in runs before recording starts, in "
+                                                    "seconds. 0 starts immediately."})},
+        {"alignment_offset_ms",
+         IntegerSchema({.minimum = -500,
+                        .maximum = 500,
+                        .text = "Shifts the recorded take against the timeline, in milliseconds, to compensate for "
+                                "the round trip through the machine's own audio path. Negative pulls the take "
+                                "earlier."})},
+    }));
 }
 
 Json NarrateStopSchema() {
-    return InterimSchema({
-        {"result", Interim::String},
-    });
+    return ObjectSchema(Properties({
+        {"result", TakeResultSchema("Optional immediate resolution after stop. Without one, the take enters Review.")},
+    }));
 }
 
 Json NarrateFinishSchema() {
-    return InterimSchema(
-        {
-            {"result", Interim::String},
-        },
-        {"result"});
+    return ObjectSchema(Properties({
+                            {"result", TakeResultSchema("Keep leaves the placed Narration history entry. Discard "
+                                                        "reverts and removes it, then deletes the take files.")},
+                        }),
+                        {"result"});
 }
 
 Json TeleprompterConfigureSchema() {
-    return InterimSchema({
-        {"script", Interim::String},
-        {"words_per_minute", Interim::Number},
-        {"font_size", Interim::Number},
-        {"font_family", Interim::String},
-        {"mirrored", Interim::Boolean},
-    });
+    return ObjectSchema(Properties({
+        {"script", StringSchema("Plain text to show. Omit to keep the current script.")},
+        {"words_per_minute",
+         NumberSchema({.minimum = 30.0, .maximum = 400.0, .text = "Reading pace. Defaults to 150."})},
+        {"font_size",
+         NumberSchema({.minimum = 20.0, .maximum = 120.0, .text = "Prompt type size in points. Defaults to 48."})},
+        {"font_family", StringSchema("Installed or included reading font family from list_fonts. Empty uses the "
+                                     "interface font. Omit to keep the current choice.")},
+        {"mirrored", BooleanSchema("Flip only the reading display for teleprompter glass.")},
+    }));
 }
 
 Json TeleprompterControlSchema() {
-    return InterimSchema(
-        {
-            {"action", Interim::String},
-            {"word_index", Interim::Number},
-            {"start", Interim::Boolean},
-        },
+    return ObjectSchema(
+        Properties({
+            {"action", StringEnumSchema(
+                           {"open", "close", "toggle_edit", "toggle_fullscreen", "start", "pause", "restart", "seek"},
+                           "Open or close the separate window, toggle its editing or fullscreen view, "
+                           "or control reading. Presentation toggles require an open window.")},
+            {"word_index", NumberSchema({.minimum = 0.0,
+                                         .maximum = 1048576.0,
+                                         .text = "For seek, the zero-based word position. Seeking pauses the "
+                                                 "prompt."})},
+            {"start", BooleanSchema("For restart only, resume immediately after returning to the beginning.")},
+        }),
         {"action"});
 }
 
 Json CaptureDevicesSchema() {
-    return InterimSchema({
-        {"kind", Interim::String},
-    });
+    return ObjectSchema(Properties({
+        {"kind", CaptureKindSchema("Limit the answer to one kind. Omit for every kind this build offers.")},
+    }));
 }
 
 Json CaptureAddSourceSchema() {
-    return InterimSchema(
-        {
-            {"kind", Interim::String},
-            {"device_id", Interim::String},
-        },
+    return ObjectSchema(
+        Properties({
+            {"kind", CaptureKindSchema("Which class of input to add.")},
+            {"device_id",
+             StringSchema("Input id from capture_devices. Omit or pass default to follow the system's default, or "
+                          "the first listed input if none is marked default. For stream, pass the URL. For "
+                          "application_audio, the executable name (chrome.exe on Windows or Google Chrome on macOS) "
+                          "is accepted even when that application is not in the picker. Refused when that kind has "
+                          "no input.")},
+        }),
         {"kind"});
 }
 
 Json CaptureRemoveSourceSchema() {
-    return InterimSchema(
-        {
-            {"id", Interim::Integer},
-        },
-        {"id"});
+    return ObjectSchema(Properties({
+                            {"id", IntegerSchema({.minimum = 1, .text = "The source to act on, from capture_status."})},
+                        }),
+                        {"id"});
 }
 
 Json CaptureMoveSourceSchema() {
-    return InterimSchema(
-        {
-            {"id", Interim::Integer},
-            {"new_index", Interim::Integer},
-        },
-        {"id", "new_index"});
+    return ObjectSchema(Properties({
+                            {"id", IntegerSchema({.minimum = 1, .text = "The source to move, from capture_status."})},
+                            {"new_index", IntegerSchema({.minimum = 0,
+                                                         .text = "0 is the front of the rack: it draws over the "
+                                                                 "sources after it and takes the topmost track. Past "
+                                                                 "the end clamps to the back."})},
+                        }),
+                        {"id", "new_index"});
+}
+
+// The four edges of a source's crop share their bounds.
+Json CropProperty(std::string text) {
+    return NumberSchema({.minimum = 0.0, .maximum = 0.9, .text = std::move(text)});
 }
 
 Json CaptureConfigureSourceSchema() {
-    return InterimSchema(
-        {
-            {"id", Interim::Integer},
-            {"enabled", Interim::Boolean},
-            {"gain_db", Interim::Number},
-            {"capture_cursor", Interim::Boolean},
-            {"width", Interim::Integer},
-            {"height", Interim::Integer},
-            {"frame_rate", Interim::Integer},
-            {"track", Interim::String},
-            {"scale_mode", Interim::String},
-            {"box_x", Interim::Number},
-            {"box_y", Interim::Number},
-            {"box_width", Interim::Number},
-            {"box_height", Interim::Number},
-            {"crop_left", Interim::Number},
-            {"crop_top", Interim::Number},
-            {"crop_right", Interim::Number},
-            {"crop_bottom", Interim::Number},
-        },
+    return ObjectSchema(
+        Properties({
+            {"id", IntegerSchema({.minimum = 1, .text = "The source to configure, from capture_status."})},
+            {"enabled", BooleanSchema("Record this source in the next take.")},
+            {"gain_db", NumberSchema({.minimum = -96.0,
+                                      .maximum = 24.0,
+                                      .text = "Input trim for an audio source, in decibels. 0 leaves the level as "
+                                              "the device delivers it."})},
+            {"capture_cursor", BooleanSchema("Record the pointer. Screens and windows.")},
+            {"width",
+             IntegerSchema({.minimum = 0, .text = "Recorded width in pixels. 0 keeps the source's own size."})},
+            {"height",
+             IntegerSchema({.minimum = 0, .text = "Recorded height in pixels. 0 keeps the source's own size."})},
+            {"frame_rate",
+             IntegerSchema(
+                 {.minimum = 0, .maximum = 240, .text = "Recorded frames per second. 0 keeps the source's own rate."})},
+            {"track", StringSchema("new for a track of the right kind created inside the same undo step, or a "
+                                   "decimal track id from sequence_state.")},
+            {"scale_mode",
+             StringEnumSchema({"fit", "fill", "stretch"}, "How this source fills its dest box in the sequence frame.")},
+            {"box_x", NumberSchema({.minimum = 0.0,
+                                    .maximum = 1.0,
+                                    .text = "Where this source sits in the recorded frame, as a fraction of the "
+                                            "width from the left edge."})},
+            {"box_y", NumberSchema({.minimum = 0.0,
+                                    .maximum = 1.0,
+                                    .text = "Where this source sits in the recorded frame, as a fraction of the "
+                                            "height from the top edge."})},
+            {"box_width", NumberSchema({.minimum = 0.05,
+                                        .maximum = 1.0,
+                                        .text = "How wide this source is drawn, as a fraction of the recorded "
+                                                "frame."})},
+            {"box_height", NumberSchema({.minimum = 0.05,
+                                         .maximum = 1.0,
+                                         .text = "How tall this source is drawn, as a fraction of the recorded "
+                                                 "frame."})},
+            {"crop_left",
+             CropProperty(
+                 "How much of the source's own picture to trim from its left edge, as a fraction of its width.")},
+            {"crop_top",
+             CropProperty(
+                 "How much of the source's own picture to trim from its top edge, as a fraction of its height.")},
+            {"crop_right",
+             CropProperty(
+                 "How much of the source's own picture to trim from its right edge, as a fraction of its width.")},
+            {"crop_bottom",
+             CropProperty(
+                 "How much of the source's own picture to trim from its bottom edge, as a fraction of its height.")},
+        }),
         {"id"});
 }
 
 Json CaptureSetDestinationSchema() {
-    return InterimSchema({
-        {"destination", Interim::String},
-        {"name", Interim::String},
-        {"width", Interim::Integer},
-        {"height", Interim::Integer},
-        {"frame_rate", Interim::Number},
-    });
+    return ObjectSchema(Properties({
+        {"destination", CaptureDestinationSchema("Where the take lands.")},
+        {"name", StringSchema("Name of the new sequence. Ignored for the active sequence.")},
+        {"width", IntegerSchema({.minimum = 16, .maximum = 16384, .text = "Recorded width in pixels."})},
+        {"height", IntegerSchema({.minimum = 16, .maximum = 16384, .text = "Recorded height in pixels."})},
+        {"frame_rate",
+         NumberSchema({.minimum = 1.0, .maximum = 240.0, .text = "Frames per second of the new sequence."})},
+    }));
 }
 
 Json CaptureStartSchema() {
-    return InterimSchema({
-        {"destination", Interim::String},
-    });
+    return ObjectSchema(Properties({
+        {"destination", CaptureDestinationSchema("Where the take lands. Omit to keep what is already set.")},
+    }));
 }
 
 Json CaptureFinishSchema() {
-    return InterimSchema(
-        {
-            {"result", Interim::String},
-        },
-        {"result"});
+    return ObjectSchema(Properties({
+                            {"result", TakeResultSchema("Keep accepts the placed take. Discard takes it back out "
+                                                        "and deletes its files.")},
+                        }),
+                        {"result"});
 }
 
 constexpr ToolEntry kTools[] = {

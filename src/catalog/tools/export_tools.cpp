@@ -1,7 +1,9 @@
 #include "catalog/tools/export_tools.h"
 
+#include <utility>
+
 #include "catalog/schema_builders.h"
-#include "catalog/tools/interim_schema.h"
+#include "catalog/shared_properties.h"
 
 namespace wn::catalog {
 
@@ -10,90 +12,224 @@ using platform::Json;
 namespace {
 
 // The forty export options that export_sequence, validate_export and export_settings carry identically,
-// after each tool's own leading properties.
-std::vector<InterimProperty> WithExportOptions(std::vector<InterimProperty> properties) {
-    properties.insert(properties.end(), {
-                                            {"audio_bit_rate_kbps", Interim::Integer},
-                                            {"audio_channel_count", Interim::Integer},
-                                            {"audio_sample_rate", Interim::Integer},
-                                            {"burn_in_captions", Interim::Boolean},
-                                            {"encoder", Interim::String},
-                                            {"encoder_speed", Interim::String},
-                                            {"export_audio", Interim::Boolean},
-                                            {"export_video", Interim::Boolean},
-                                            {"format_id", Interim::String},
-                                            {"frame_rate", Interim::Number},
-                                            {"gif_colors", Interim::Integer},
-                                            {"gif_dither", Interim::String},
-                                            {"gif_loop", Interim::Integer},
-                                            {"height", Interim::Integer},
-                                            {"import_to_project", Interim::Boolean},
-                                            {"include_audio", Interim::Boolean},
-                                            {"key_frame_distance", Interim::Integer},
-                                            {"keyframe_interval_seconds", Interim::Number},
-                                            {"keyframes_at_cuts", Interim::Boolean},
-                                            {"preset_id", Interim::String},
-                                            {"range_in_ticks", Interim::Integer},
-                                            {"range_mode", Interim::String},
-                                            {"range_out_ticks", Interim::Integer},
-                                            {"rotation_degrees", Interim::Integer},
-                                            {"rules_clip_id", Interim::Integer},
-                                            {"rules_effect_id", Interim::Integer},
-                                            {"subtitle_format", Interim::String},
-                                            {"subtitle_rules_source", Interim::String},
-                                            {"subtitle_source_track_id", Interim::Integer},
-                                            {"use_in_out", Interim::Boolean},
-                                            {"use_maximum_render_quality", Interim::Boolean},
-                                            {"use_work_area", Interim::Boolean},
-                                            {"video_bit_depth", Interim::Integer},
-                                            {"video_bit_rate_mbps", Interim::Number},
-                                            {"video_chroma_subsampling", Interim::String},
-                                            {"video_level", Interim::Integer},
-                                            {"video_maximum_bit_rate_mbps", Interim::Number},
-                                            {"video_profile", Interim::String},
-                                            {"video_rate_control", Interim::String},
-                                            {"width", Interim::Integer},
-                                        });
-    return properties;
+// added after each tool's own leading properties.
+void ExportOptionsProperties(Json& properties) {
+    properties.Set("preset_id",
+                   StringSchema("Start from a built-in preset by its id, from list_export_presets. Anything else this "
+                                "call names is applied over it, which relabels the result to Custom, and an id the "
+                                "catalog does not hold is refused with the ids it does."));
+    properties.Set("format_id",
+                   StringSchema("The delivery, by its catalog id, from export_capabilities. A format Zorvane does not "
+                                "ship is refused with the ones it does rather than quietly producing something else."));
+    properties.Set("encoder",
+                   StringEnumSchema(
+                       {"automatic", "hardware", "software"},
+                       "Which encoder to ask for. Automatic asks for hardware and takes the compatibility path rather "
+                       "than failing, and export_status says so afterwards. Hardware fails instead of falling back, "
+                       "which is what makes it worth asking for. The stable software token selects the "
+                       "compatibility encoder path. On Windows that path is Media Foundation and is not a claim that "
+                       "only the CPU is used. Software also draws Graphics and titles on the processor reference, "
+                       "which makes the same picture more slowly; automatic and hardware draw them on the GPU."));
+    properties.Set("encoder_speed", StringEnumSchema({"fastest", "balanced", "highest_quality"},
+                                                     "How much time the encoder spends per frame. Fastest is the "
+                                                     "default."));
+    properties.Set("width", IntegerSchema({.minimum = 16,
+                                           .maximum = 16384,
+                                           .text = "Output width in pixels, even. Set with height or not at all; "
+                                                   "omitting both matches the sequence."}));
+    properties.Set("height", IntegerSchema({.minimum = 16,
+                                            .maximum = 16384,
+                                            .text = "Output height in pixels, even. Set with width or not at all."}));
+    properties.Set("frame_rate",
+                   NumberSchema({.minimum = 1.0,
+                                 .maximum = 240.0,
+                                 .text = "Output frames per second. Standard video accepts 23.976, 24, 25, 29.97, 30, "
+                                         "50, 59.94, or 60. Animated GIF accepts 8, 10, 12, 15, 20, 24, or 30. Omit it "
+                                         "to keep the saved rate."}));
+    properties.Set("video_bit_rate_mbps",
+                   NumberSchema({.minimum = 0.0,
+                                 .maximum = 800.0,
+                                 .text = "Target video bit rate in megabits per second. The size estimate includes the "
+                                         "encoder's measured short-term peak above it. Omitted lets Zorvane derive the "
+                                         "target from the size and rate."}));
+    properties.Set("video_rate_control",
+                   StringEnumSchema({"automatic", "vbr", "vbr_2_pass", "cbr"},
+                                    "Rate-control mode. Automatic keeps Zorvane's platform default. VBR 2 Pass is "
+                                    "offered only by codecs that can analyze the full file before writing it."));
+    properties.Set("video_maximum_bit_rate_mbps",
+                   NumberSchema({.minimum = 0.0,
+                                 .maximum = 800.0,
+                                 .text = "VBR peak in megabits per second. Zero lets the encoder choose. A nonzero "
+                                         "value requires an explicit VBR mode and cannot be below "
+                                         "video_bit_rate_mbps."}));
+    properties.Set("video_profile",
+                   StringEnumSchema({"automatic", "baseline", "main", "main10", "high"},
+                                    "Codec profile. The selected codec and encoder path must support it."));
+    properties.Set("video_level", IntegerSchema({.minimum = 0,
+                                                 .maximum = 186,
+                                                 .text = "Codec level_idc, or zero for Automatic. H.264 4.1 is 41; "
+                                                         "HEVC 4.1 is 123."}));
+    properties.Set("video_bit_depth",
+                   IntegerSchema({.minimum = 0,
+                                  .maximum = 10,
+                                  .text = "Output bit depth: 0 for Automatic, 8, or 10. Only codecs and encoder paths "
+                                          "that support the requested depth accept it."}));
+    properties.Set("video_chroma_subsampling",
+                   StringEnumSchema({"automatic", "4:2:0", "4:2:2", "4:4:4"},
+                                    "Output chroma sampling. Explicit values are accepted only by encoder paths that "
+                                    "apply them."));
+    properties.Set("key_frame_distance",
+                   IntegerSchema({.minimum = 0,
+                                  .maximum = 10000,
+                                  .text = "Legacy frames between keyframes, or zero for Zorvane's two-second automatic "
+                                          "cadence. Prefer keyframe_interval_seconds."}));
+    properties.Set("keyframe_interval_seconds",
+                   NumberSchema({.minimum = 0.0,
+                                 .maximum = 10000.0,
+                                 .text = "Keyframe Interval in seconds. Zero is the encoder default. Converted to "
+                                         "frames at the output frame rate, capped at 10000 frames."}));
+    properties.Set("keyframes_at_cuts", BooleanSchema("Force a keyframe at each clip start on an enabled, unmuted "
+                                                      "video track in the export range."));
+    properties.Set("use_maximum_render_quality",
+                   BooleanSchema("Use the highest-quality scaling path for resized exports."));
+    properties.Set("include_audio", BooleanSchema("Compatibility name for export_audio."));
+    properties.Set("export_video", BooleanSchema("Write the selected video stream."));
+    properties.Set("export_audio", BooleanSchema("Write the selected audio stream."));
+    properties.Set("audio_sample_rate",
+                   IntegerSchema({.minimum = 0,
+                                  .maximum = 192000,
+                                  .text = "Audio sample rate in Hz, or zero to match the sequence. The selected codec "
+                                          "must accept it."}));
+    properties.Set("audio_channel_count",
+                   IntegerSchema({.minimum = 0,
+                                  .maximum = 6,
+                                  .text = "Audio channels: zero to match the sequence, 1 for mono, 2 for stereo, or 6 "
+                                          "for 5.1."}));
+    properties.Set("audio_bit_rate_kbps",
+                   IntegerSchema({.minimum = 8,
+                                  .maximum = 1536,
+                                  .text = "Compressed-audio target in kilobits per second. Uncompressed PCM ignores "
+                                          "this value."}));
+    properties.Set(
+        "subtitle_format",
+        StringEnumSchema({"none", "embedded", "subrip", "webvtt"},
+                         "Export sequence transcript clips as an embedded subtitle stream, or as a range-trimmed "
+                         "sidecar file beside the media: subrip writes .srt and webvtt writes .vtt, which is what an "
+                         "HTML track element takes. Cue times are quantized to the export frame rate, so the file "
+                         "names the frame the picture changes on. export_capabilities reports which deliveries each "
+                         "format can carry. Independent of burn_in_captions."));
+    properties.Set("burn_in_captions",
+                   BooleanSchema("Burn the legacy sequence caption channel into the video. Independent of "
+                                 "subtitle_format, so a burned file can still carry an SRT or WebVTT sidecar. False "
+                                 "(the default) excludes that channel. Enabled Captions effects always render."));
+    properties.Set("subtitle_source_track_id",
+                   IntegerSchema({.minimum = 0,
+                                  .text = "Transcript track supplying subtitle files. An explicit missing or disabled "
+                                          "source refuses export; zero retains legacy source selection. This does not "
+                                          "change Captions effects."}));
+    properties.Set("subtitle_rules_source",
+                   StringEnumSchema({"transcript", "caption_effect"},
+                                    "Use transcript grouping, or snapshot a Captions effect's rules at the sequence "
+                                    "playhead. Omission retains saved export rules."));
+    properties.Set("rules_clip_id", ClipIdProperty());
+    properties.Set(
+        "rules_effect_id",
+        IntegerSchema({.minimum = 1,
+                       .text = "Captions effect supplying subtitle reading rules. Requires rules_clip_id and "
+                               "must read subtitle_source_track_id when supplied. Its rules apply to the "
+                               "whole source track; appearance is not exported."}));
+    properties.Set("range_mode",
+                   StringEnumSchema({"whole_sequence", "work_area", "in_out", "custom"},
+                                    "The export range used by the UI: the whole sequence, Preview Range, sequence "
+                                    "In/Out marks, or a custom range. Custom uses range_in_ticks and range_out_ticks. "
+                                    "Do not combine this canonical field with use_work_area or use_in_out."));
+    properties.Set("use_work_area",
+                   BooleanSchema("Compatibility alias for range_mode. True selects work_area and false selects "
+                                 "whole_sequence. Ignored when the sequence has no work area, which is what the export "
+                                 "itself does with it; export_settings reports whether it was honored."));
+    properties.Set("use_in_out", BooleanSchema("Compatibility alias for range_mode. True selects in_out and false "
+                                               "selects whole_sequence. Ignored when either mark is unset."));
+    properties.Set("range_in_ticks",
+                   IntegerSchema({.minimum = 0,
+                                  .text = "Custom export In, in sequence ticks. Set with range_out_ticks to render "
+                                          "that span."}));
+    properties.Set("range_out_ticks",
+                   IntegerSchema({.minimum = 0,
+                                  .text = "Custom export Out, exclusive, in sequence ticks. Must be later than "
+                                          "range_in_ticks."}));
+    properties.Set("rotation_degrees",
+                   IntegerSchema({.minimum = 0,
+                                  .maximum = 270,
+                                  .text = "Clockwise quarter turns of the delivered picture: 0, 90, 180, or 270. 90 "
+                                          "and 270 also exchange width and height."}));
+    properties.Set("gif_loop",
+                   IntegerSchema({.minimum = -1,
+                                  .maximum = 65535,
+                                  .text = "Animated GIF Netscape loop count. -1 plays once, 0 loops forever, and a "
+                                          "positive N repeats N times after the first play. Used when format_id is "
+                                          "gif."}));
+    properties.Set("gif_colors", IntegerSchema({.minimum = 2,
+                                                .maximum = 256,
+                                                .text = "Animated GIF palette size, 2 through 256. Used when format_id "
+                                                        "is gif."}));
+    properties.Set("gif_dither", StringEnumSchema({"none", "bayer", "floyd_steinberg"},
+                                                  "Animated GIF dither. Floyd-Steinberg is the default. Used when "
+                                                  "format_id is gif."));
+    properties.Set("import_to_project",
+                   BooleanSchema("When the export succeeds, add the output file to the open project. Use this to "
+                                 "preprocess a sequence (stabilize, transcode) and keep editing the result. False (the "
+                                 "default) leaves the file on disk only."));
 }
 
 Json ExportSequenceSchema() {
-    return InterimSchema(WithExportOptions({
-                             {"output_path", Interim::String},
-                             {"sequence_id", Interim::Integer},
-                         }),
-                         {"output_path"});
+    Json properties = Properties({
+        {"output_path", StringSchema("Absolute path to write. Its extension must match the container selected by "
+                                     "format_id; a mismatch is refused before rendering.")},
+        {"sequence_id", SequenceIdProperty()},
+    });
+    ExportOptionsProperties(properties);
+    return ObjectSchema(std::move(properties), {"output_path"});
 }
 
 Json ValidateExportSchema() {
-    return InterimSchema(WithExportOptions({
-                             {"output_path", Interim::String},
-                             {"sequence_id", Interim::Integer},
-                         }),
-                         {"output_path"});
+    Json properties = Properties({
+        {"output_path", StringSchema("Absolute path the export would write. Checked for a folder that exists, a "
+                                     "folder this process can write to, a file that can be replaced, and whether it "
+                                     "names media the sequence reads.")},
+        {"sequence_id", SequenceIdProperty()},
+    });
+    ExportOptionsProperties(properties);
+    return ObjectSchema(std::move(properties), {"output_path"});
 }
 
 Json ExportFrameSchema() {
-    return InterimSchema(
-        {
-            {"path", Interim::String},
-            {"sequence_id", Interim::Integer},
-            {"at_seconds", Interim::Number},
-            {"at_ticks", Interim::Integer},
-        },
+    return ObjectSchema(
+        Properties({
+            {"path", StringSchema("Absolute path to write. Zorvane writes PNG, so an extension that is not .png is "
+                                  "replaced rather than refused, and the reply names the file that will be written.")},
+            {"sequence_id", SequenceIdProperty()},
+            {"at_seconds", NumberSchema({.minimum = 0.0,
+                                         .maximum = 86400.0,
+                                         .text = "Which timeline instant to render, in seconds. Without it, the "
+                                                 "playhead is used."})},
+            {"at_ticks", TicksProperty("The timeline instant to act at.")},
+        }),
         {"path"});
 }
 
 Json ExportSettingsSchema() {
-    return InterimSchema(WithExportOptions({
-        {"sequence_id", Interim::Integer},
-    }));
+    Json properties = Properties({
+        {"sequence_id", SequenceIdProperty()},
+    });
+    ExportOptionsProperties(properties);
+    return ObjectSchema(std::move(properties));
 }
 
 Json ExportCapabilitiesSchema() {
-    return InterimSchema({
-        {"format_id", Interim::String},
-    });
+    return ObjectSchema(Properties({
+        {"format_id", StringSchema("Report one delivery rather than all of them, by its catalog id, for example "
+                                   "h264-mp4. An id the catalog does not hold is refused with the ids it does.")},
+    }));
 }
 
 constexpr ToolEntry kTools[] = {
