@@ -1,4 +1,5 @@
 """Shared helpers of the script tests: run zorv (natively or under Wine) with a clean environment."""
+import json
 import os
 import subprocess
 import tempfile
@@ -72,3 +73,49 @@ def run_zorv(args, data_dir=None, stdin=None, cwd=None, env_extra=None, timeout=
     finally:
         if own:
             own.cleanup()
+
+
+class EditorDouble:
+    """The editor double serving one data folder from a script; closed by ending its standard input."""
+
+    def __init__(self, root, script):
+        self.data = os.path.join(root, "data")
+        os.makedirs(self.data, exist_ok=True)
+        script_path = os.path.join(root, "script.json")
+        with open(script_path, "w", encoding="utf-8") as f:
+            json.dump(script, f, ensure_ascii=False)
+        self.record = os.path.join(root, "record.bin")
+        # Errors go to a file: under Wine a desktop helper may inherit a pipe and hold it open.
+        with open(os.path.join(root, "double-stderr.txt"), "wb") as errors:
+            self.proc = subprocess.Popen(
+                command(DOUBLE, ["--data-dir", host_path(self.data), "--script", host_path(script_path),
+                                 "--record", host_path(self.record), "--lifetime-ms", "120000"]),
+                stdin=subprocess.PIPE, stdout=subprocess.PIPE, stderr=errors, env=clean_env(self.data))
+        line = self.proc.stdout.readline()
+        if not line.startswith(b"ready"):
+            self.close()
+            raise RuntimeError("editor double did not start: %r" % line)
+
+    def requests(self):
+        """The AutomationRequest payloads received, in order."""
+        found = []
+        if not os.path.exists(self.record):
+            return found
+        with open(self.record, "rb") as f:
+            for line in f.read().split(b"\n"):
+                try:
+                    message = json.loads(line.decode("utf-8"))
+                except ValueError:
+                    continue
+                if message.get("type") == "AutomationRequest":
+                    found.append(message["payload"])
+        return found
+
+    def close(self):
+        self.proc.stdin.close()
+        try:
+            self.proc.wait(timeout=30)
+        except subprocess.TimeoutExpired:
+            self.proc.kill()
+            self.proc.wait()
+        self.proc.stdout.close()

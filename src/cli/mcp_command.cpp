@@ -8,13 +8,11 @@
 namespace wn::cli {
 
 int RunMcpCommand(CliStreams streams) {
-    automation::BridgeOptions options;
-    options.connectTimeoutMs = 5000;
-    options.callTimeoutMs = 30000;
-    automation::BridgeClient client(std::move(options));
+    // One client, with the default name, folder and timeouts, serves tool calls and editor-backed reads.
+    automation::BridgeClient client(automation::BridgeOptions{});
     automation::ResourceReader reader = [&client](std::string_view uri) { return ReadResource(client, uri); };
-    return automation::RunMcpBridge(catalog::ToolCatalog(), catalog::ResourceCatalog(), std::move(reader),
-                                    streams.in, streams.out);
+    return automation::RunMcpBridge(client, catalog::ToolCatalog(), catalog::ResourceCatalog(), std::move(reader),
+                                    ReadsFromEditor, streams.in, streams.out);
 }
 
 }  // namespace wn::cli

@@ -15,6 +15,9 @@ using platform::Json;
 
 namespace {
 
+constexpr std::string_view kAgentGuideUri = "zorv://agent/guide";
+constexpr std::string_view kHelpBookUri = "zorv://help/book";
+
 struct ResourceTool {
     std::string_view uri;
     std::string_view tool;
@@ -45,8 +48,8 @@ ResourceReadResult FromToolCall(std::string_view uri, const ToolCallResult& resu
 }  // namespace
 
 ResourceReadResult ReadResourceVia(const automation::ToolCallHandler& callTool, std::string_view uri) {
-    if (uri == "zorv://agent/guide") return JsonContents(uri, catalog::BuildAgentGuide());
-    if (uri == "zorv://help/book") return JsonContents(uri, HelpBookJson());
+    if (uri == kAgentGuideUri) return JsonContents(uri, catalog::BuildAgentGuide());
+    if (uri == kHelpBookUri) return JsonContents(uri, HelpBookJson());
     if (uri == "zorv://editor/sequence") {
         Json arguments = Json::MakeObject();
         arguments.Set("clip_limit", static_cast<std::int64_t>(100));
@@ -59,6 +62,8 @@ ResourceReadResult ReadResourceVia(const automation::ToolCallHandler& callTool, 
     }
     return ResourceReadResult::Failure("unknown_resource", "Zorvane does not publish this resource URI");
 }
+
+bool ReadsFromEditor(std::string_view uri) { return uri != kAgentGuideUri && uri != kHelpBookUri; }
 
 ResourceReadResult ReadResource(automation::BridgeClient& client, std::string_view uri) {
     return ReadResourceVia(

@@ -1,5 +1,6 @@
 """zorv mcp driven byte for byte: every JSON-RPC error, ids echoed as sent, the line-length limit,
-batches, requests before the handshake and notifications."""
+batches, requests before the handshake, notifications, requests answered while a call waits on the
+editor, and cancellation."""
 import json
 import os
 import re
@@ -14,6 +15,8 @@ sys.path.insert(0, os.path.join(os.environ.get("ZORV_SOURCE_DIR", "."), "tools")
 import zorvtest  # noqa: E402
 
 LIMIT = 8388608
+# Process start and the first pipe connection under Wine take seconds.
+SLOW = 4 if zorvtest.UNDER_WINE else 1
 INIT = (b'{"jsonrpc":"2.0","id":0,"method":"initialize","params":{"protocolVersion":"1999-01-01",'
         b'"capabilities":{},"clientInfo":{"name":"raw","version":"1"}}}')
 READY = b'{"jsonrpc":"2.0","method":"notifications/initialized"}'
@@ -136,7 +139,6 @@ class Errors(unittest.TestCase):
              error(-32602, "Unknown resource: zorv://project/state/", 14)),
             (request(15, "resources/read", {"uri": "ZORV://agent/guide"}),
              error(-32602, "Unknown resource: ZORV://agent/guide", 15)),
-            (request(16, "resources/read", {"uri": "zorv://project/state"}), ("re", -32002, r"app_unavailable: .+")),
             (request(17, "tools/call"), error(-32602, "tools/call requires a tool name and object arguments", 17)),
             (request(18, "tools/call", {"name": 5}),
              error(-32602, "tools/call requires a tool name and object arguments", 18)),
@@ -152,6 +154,8 @@ class Errors(unittest.TestCase):
              ("re", -32602, re.escape(needy["name"] + ": ") + r".*`" + re.escape(first_missing) + r"`.*\.")),
             (request(25, "tools/call", {"name": free["name"], "arguments": {"no_such_argument_here": 1}}),
              ("re", -32602, re.escape(free["name"] + ": ") + r".*`no_such_argument_here`.*")),
+            # Goes to the editor, so it is answered by the worker: last, as the queue drains at the end of input.
+            (request(16, "resources/read", {"uri": "zorv://project/state"}), ("re", -32002, r"app_unavailable: .+")),
         ]
         out = session([INIT, READY] + [line for line, _ in steps])
         expected = [want for _, want in steps if want is not None]
@@ -204,6 +208,99 @@ class Ids(unittest.TestCase):
                        b'{"jsonrpc":"2.0","id":{"k":[null]},"method":"tools/call"}'])
         self.assertEqual(json.loads(out[1])["id"], "x\ny")
         self.assertEqual(json.loads(out[2])["id"], {"k": [None]})
+
+
+class LiveSession:
+    """zorv mcp fed line by line; its output goes to a file that is read as it grows, never to a pipe."""
+
+    def __init__(self, test, data_dir):
+        folder = tempfile.TemporaryDirectory(prefix="zorv-test-")
+        test.addCleanup(folder.cleanup)
+        self.out_path = os.path.join(folder.name, "out.txt")
+        self.out = open(self.out_path, "wb")
+        self.err = open(os.path.join(folder.name, "err.txt"), "wb")
+        test.addCleanup(self.out.close)
+        test.addCleanup(self.err.close)
+        self.proc = subprocess.Popen(zorvtest.command(zorvtest.BIN, ["mcp"]), stdin=subprocess.PIPE,
+                                     stdout=self.out, stderr=self.err, env=zorvtest.clean_env(data_dir))
+        test.addCleanup(self.kill)
+
+    def send(self, *lines):
+        self.proc.stdin.write(b"".join(line + b"\n" for line in lines))
+        self.proc.stdin.flush()
+
+    def responses(self):
+        with open(self.out_path, "rb") as f:
+            text = f.read().replace(b"\r\n", b"\n")
+        return [json.loads(x) for x in text.split(b"\n")[:-1]]
+
+    def wait_for(self, rid, timeout):
+        """The response to rid and the moment it was seen."""
+        deadline = time.monotonic() + timeout
+        while time.monotonic() < deadline:
+            found = [r for r in self.responses() if r.get("id") == rid]
+            if found:
+                return found[0], time.monotonic()
+            time.sleep(0.005)
+        raise AssertionError("no response to %r within %s s: %r" % (rid, timeout, self.responses()))
+
+    def finish(self, timeout):
+        self.proc.stdin.close()
+        return self.proc.wait(timeout=timeout)
+
+    def kill(self):
+        if self.proc.poll() is None:
+            self.proc.kill()
+            self.proc.wait()
+
+
+def call(rid):
+    return request(rid, "tools/call", {"name": "project_state", "arguments": {}})
+
+
+def cancel(rid):
+    return json.dumps({"jsonrpc": "2.0", "method": "notifications/cancelled",
+                       "params": {"requestId": rid, "reason": "user stopped it"}}).encode()
+
+
+@unittest.skipUnless(zorvtest.DOUBLE, "needs the editor double")
+class EditorQueue(unittest.TestCase):
+    """Call "a" holds the editor; "b" and "c" queue behind it; a ping is answered at once."""
+    HOLD_MS = 3000 * SLOW
+
+    def run_session(self, cancelled):
+        root = tempfile.TemporaryDirectory(prefix="zorv-test-")
+        self.addCleanup(root.cleanup)
+        double = zorvtest.EditorDouble(root.name, {"requests": [
+            [{"sleep_ms": self.HOLD_MS}, {"response": {"ok": True, "result": {"call": "first"}}}],
+            [{"response": {"ok": True, "result": {"call": "second"}}}],
+            [{"response": {"ok": True, "result": {"call": "third"}}}],
+        ]})
+        self.addCleanup(double.close)
+        live = LiveSession(self, double.data)
+        live.send(INIT, READY)
+        live.wait_for(0, timeout=60)
+        live.send(call("a"))
+        time.sleep(0.5 * SLOW)  # the worker takes "a" to the silent editor
+        live.send(call("b"), call("c"), cancel(cancelled))
+        sent = time.monotonic()
+        live.send(request("p", "ping"))
+        _, seen = live.wait_for("p", timeout=30)
+        self.assertLess(seen - sent, 1.0)
+        # End of input: the queued work still finishes, then zorv exits 0.
+        self.assertEqual(live.finish(timeout=120), 0)
+        return live.responses()[1:], double.requests()
+
+    def test_a_cancelled_queued_call_is_dropped_without_a_response(self):
+        responses, requests = self.run_session(cancelled="b")
+        self.assertEqual([r["id"] for r in responses], ["p", "a", "c"])
+        self.assertEqual([r["result"]["structuredContent"] for r in responses[1:]],
+                         [{"call": "first"}, {"call": "second"}])
+        self.assertEqual(len(requests), 2)
+
+    def test_a_cancelled_running_call_gets_no_response(self):
+        responses, _ = self.run_session(cancelled="a")
+        self.assertEqual([r["id"] for r in responses], ["p", "b", "c"])
 
 
 def padded(rid, total, tail=b""):

@@ -1,0 +1,76 @@
+// The MCP server's editor queue: arrival order on one worker, cancellation of queued and running
+// requests, and queued work finishing before the worker stops.
+
+#include <gtest/gtest.h>
+
+#include <future>
+#include <mutex>
+#include <string>
+#include <vector>
+
+#include "automation/mcp_editor_queue.h"
+
+namespace wn::automation {
+namespace {
+
+using platform::Json;
+
+class McpEditorQueueTest : public ::testing::Test {
+protected:
+    std::mutex mutex;
+    std::vector<std::string> delivered;
+    McpEditorQueue queue{[this](const Json& response) {
+        const std::lock_guard<std::mutex> lock(mutex);
+        delivered.push_back(response.AsString());
+    }};
+
+    static McpEditorQueue::Work Answer(std::string text) {
+        return [text] { return Json(text); };
+    }
+
+    // A request that starts, says so, and waits for the test to let it finish.
+    McpEditorQueue::Work Held(std::promise<void>& started, std::shared_future<void> release) {
+        return [&started, release] {
+            started.set_value();
+            release.wait();
+            return Json("held");
+        };
+    }
+};
+
+TEST_F(McpEditorQueueTest, RunsInArrivalOrderAndFinishesQueuedWork) {
+    std::promise<void> started;
+    std::promise<void> release;
+    queue.Push(1, Held(started, release.get_future().share()));
+    for (int id = 2; id <= 4; ++id) queue.Push(id, Answer("r" + std::to_string(id)));
+    started.get_future().wait();
+    release.set_value();
+    queue.Finish();
+    EXPECT_EQ(delivered, (std::vector<std::string>{"held", "r2", "r3", "r4"}));
+}
+
+TEST_F(McpEditorQueueTest, CancelledRequestsSendNothing) {
+    std::promise<void> started;
+    std::promise<void> release;
+    queue.Push("running", Held(started, release.get_future().share()));
+    queue.Push("queued", Answer("queued"));
+    queue.Push(7, Answer("seven"));
+    started.get_future().wait();
+    queue.Cancel("queued");
+    queue.Cancel("running");
+    queue.Cancel("7");  // an id of another kind is another id
+    queue.Cancel("nobody");
+    release.set_value();
+    queue.Finish();
+    EXPECT_EQ(delivered, (std::vector<std::string>{"seven"}));
+}
+
+TEST_F(McpEditorQueueTest, ACancelAfterTheResponseChangesNothing) {
+    queue.Push(1, Answer("one"));
+    queue.Finish();
+    queue.Cancel(1);
+    EXPECT_EQ(delivered, (std::vector<std::string>{"one"}));
+}
+
+}  // namespace
+}  // namespace wn::automation
