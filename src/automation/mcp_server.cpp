@@ -109,6 +109,13 @@ Json MethodNotFound(const Json& id, std::string_view method) {
 
 }  // namespace
 
+std::string_view NegotiateProtocolVersion(std::string_view requested) {
+    for (std::string_view version : kMcpProtocolVersions) {
+        if (version == requested) return version;
+    }
+    return kMcpProtocolVersions[0];
+}
+
 // How one message is answered: not at all, with a response now, with the tool listing (sent from its
 // cached text), or by work for the editor that makes the response later.
 struct McpServer::Reply {
@@ -240,7 +247,8 @@ McpServer::Reply McpServer::Initialize(const Json& id, const Json& params) {
     serverInfo.Set("title", platform::WideToUtf8(identity.displayName));
     serverInfo.Set("version", identity.version);
     Json result = Json::MakeObject();
-    result.Set("protocolVersion", kMcpProtocolVersion);
+    result.Set("protocolVersion",
+               std::string(NegotiateProtocolVersion(params.Get("protocolVersion").StringView())));
     result.Set("capabilities", std::move(capabilities));
     result.Set("serverInfo", std::move(serverInfo));
     result.Set("instructions", ServerInstructions(identity));

@@ -19,7 +19,11 @@ namespace wn::automation {
 
 class McpEditorQueue;
 
-inline constexpr const char* kMcpProtocolVersion = "2025-11-25";
+// The protocol versions the server speaks, newest first. A client asking for one of them gets it;
+// any other request is answered with the newest.
+inline constexpr std::string_view kMcpProtocolVersions[] = {"2025-11-25", "2025-06-18", "2025-03-26", "2024-11-05"};
+
+std::string_view NegotiateProtocolVersion(std::string_view requested);
 
 // Whether reading a resource goes to the editor (and so waits its turn behind tool calls). Empty: every read does.
 using ResourceNeedsEditor = std::function<bool(std::string_view uri)>;

@@ -1,6 +1,6 @@
 """zorv mcp driven byte for byte: every JSON-RPC error, ids echoed as sent, the line-length limit,
-batches, requests before the handshake, notifications, requests answered while a call waits on the
-editor, and cancellation."""
+batches, requests before the handshake, notifications, version negotiation, requests answered while a
+call waits on the editor, and cancellation."""
 import json
 import os
 import re
@@ -102,6 +102,25 @@ class Handshake(unittest.TestCase):
             else:
                 self.assertEqual(got, want)
                 self.assertEqual(list(got), sorted(got))
+
+
+class Versions(unittest.TestCase):
+    def test_a_supported_version_is_answered_in_kind(self):
+        rows = [
+            ("2025-11-25", "2025-11-25"),
+            ("2025-06-18", "2025-06-18"),
+            ("2025-03-26", "2025-03-26"),
+            ("2024-11-05", "2024-11-05"),
+            ("1999-01-01", "2025-11-25"),
+            ("2025-06-18 ", "2025-11-25"),
+            ("", "2025-11-25"),
+        ]
+        for asked, answered in rows:
+            with self.subTest(asked=asked):
+                out = session([request(0, "initialize", {"protocolVersion": asked, "capabilities": {},
+                                                         "clientInfo": {"name": "raw", "version": "1"}})])
+                self.assertEqual(len(out), 1, out)
+                self.assertEqual(json.loads(out[0])["result"]["protocolVersion"], answered)
 
 
 class Errors(unittest.TestCase):
