@@ -77,6 +77,12 @@ Json ToolCallResultJson(const ToolCallResult& result) {
     return answer;
 }
 
+// Arguments that fail the tool's schema: a tool error the model sees and can correct, its text the
+// message alone.
+Json InvalidArgumentsResult(const std::string& message) {
+    return ErrorToolResult(message, "invalid_arguments", message);
+}
+
 Json ResourceContentsJson(std::vector<ResourceContents>& contents, const std::string& uri) {
     Json items = Json::MakeArray();
     for (ResourceContents& entry : contents) {
@@ -311,7 +317,7 @@ McpServer::Reply McpServer::CallTool(const Json& id, const Json& params) {
     }
     std::string reason;
     if (!ValidateArguments(tool->inputSchema, arguments, &reason)) {
-        return Reply::Now(MakeErrorResponse(id, kJsonRpcInvalidParams, name + ": " + reason));
+        return Reply::Now(MakeResultResponse(id, InvalidArgumentsResult(name + ": " + reason)));
     }
     if (!callTool) {
         return Reply::Now(MakeResultResponse(

@@ -52,6 +52,11 @@ def result(value, rid):
     return {"id": rid, "jsonrpc": "2.0", "result": value}
 
 
+def invalid_arguments(message):
+    return {"content": [{"type": "text", "text": message}], "isError": True,
+            "structuredContent": {"error": {"code": "invalid_arguments", "message": message}}}
+
+
 class Catalog:
     tools = None
 
@@ -169,10 +174,13 @@ class Errors(unittest.TestCase):
              error(-32602, "tool arguments must be an object", 22)),
             (request(23, "tools/call", {"name": free["name"], "arguments": [1]}),
              error(-32602, "tool arguments must be an object", 23)),
+            # Arguments that fail the schema: a tool error the model sees, not a protocol error.
             (request(24, "tools/call", {"name": needy["name"]}),
-             ("re", -32602, re.escape(needy["name"] + ": ") + r".*`" + re.escape(first_missing) + r"`.*\.")),
+             ("invalid", re.escape(needy["name"] + ": ") + r".*`" + re.escape(first_missing) + r"`.*\.")),
             (request(25, "tools/call", {"name": free["name"], "arguments": {"no_such_argument_here": 1}}),
-             ("re", -32602, re.escape(free["name"] + ": ") + r".*`no_such_argument_here`.*")),
+             ("invalid", re.escape(free["name"] + ": ") + r".*`no_such_argument_here`.*")),
+            (request(26, "tools/call", {"name": "project_state", "arguments": {"bogus": 1}}),
+             result(invalid_arguments("project_state: There is no argument named `bogus`. This tool takes none."), 26)),
             # Goes to the editor, so it is answered by the worker: last, as the queue drains at the end of input.
             (request(16, "resources/read", {"uri": "zorv://project/state"}), ("re", -32002, r"app_unavailable: .+")),
         ]
@@ -182,7 +190,12 @@ class Errors(unittest.TestCase):
         for (raw, want) in zip(out[1:], expected):
             got = json.loads(raw)
             self.assertEqual(list(got), sorted(got), raw)
-            if isinstance(want, tuple):
+            if isinstance(want, tuple) and want[0] == "invalid":
+                self.assertEqual(list(got), ["id", "jsonrpc", "result"], raw)
+                message = got["result"]["structuredContent"]["error"]["message"]
+                self.assertRegex(message, "^" + want[1] + "$")
+                self.assertEqual(got["result"], invalid_arguments(message))
+            elif isinstance(want, tuple):
                 _, code, pattern = want
                 self.assertEqual(set(got), {"error", "id", "jsonrpc"}, raw)
                 self.assertEqual(got["error"]["code"], code, raw)

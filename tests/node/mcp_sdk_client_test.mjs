@@ -115,6 +115,14 @@ test("with no editor a call is an app_unavailable result and a resource read an 
   await assert.rejects(client.callTool({ name: "no_such_tool", arguments: {} }), (e) => e.code === -32602);
 });
 
+test("arguments that fail the schema are a tool error the model sees", async () => {
+  const res = await client.callTool({ name: "project_state", arguments: { bogus: 1 } });
+  const message = "project_state: There is no argument named `bogus`. This tool takes none.";
+  assert.equal(res.isError, true);
+  assert.deepEqual(res.content, [{ type: "text", text: message }]);
+  assert.deepEqual(res.structuredContent, { error: { code: "invalid_arguments", message } });
+});
+
 test("the 1.17.0 client negotiates 2025-06-18, lists and calls", async () => {
   assert.equal(LATEST_PROTOCOL_VERSION_117, "2025-06-18");
   const folder = tempDir();
@@ -127,6 +135,9 @@ test("the 1.17.0 client negotiates 2025-06-18, lists and calls", async () => {
     const res = await old.callTool({ name: "project_state", arguments: {} });
     assert.equal(res.isError, true);
     assert.equal(res.structuredContent.error.code, "app_unavailable");
+    const bad = await old.callTool({ name: "project_state", arguments: { bogus: 1 } });
+    assert.equal(bad.isError, true);
+    assert.equal(bad.structuredContent.error.code, "invalid_arguments");
     await old.ping();
   } finally {
     await old.close();
