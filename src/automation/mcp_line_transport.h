@@ -33,4 +33,9 @@ private:
     std::ostream& out_;
 };
 
+// Switches the process's standard input to binary mode where the C runtime translates text (Windows),
+// so a 0x1A byte inside a line is data and not the end of input. Nothing to do elsewhere. Without a
+// standard input there is nothing to switch; the read loop then ends at once.
+void ReadStandardInputAsBinary();
+
 }  // namespace wn::automation

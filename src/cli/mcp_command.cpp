@@ -1,5 +1,6 @@
 #include "automation/bridge_client.h"
 #include "automation/mcp_bridge.h"
+#include "automation/mcp_line_transport.h"
 #include "catalog/resource_catalog.h"
 #include "catalog/tool_catalog.h"
 #include "cli/cli_context.h"
@@ -11,6 +12,7 @@ int RunMcpCommand(CliStreams streams) {
     // One client, with the default name, folder and timeouts, serves tool calls and editor-backed reads.
     automation::BridgeClient client(automation::BridgeOptions{});
     automation::ResourceReader reader = [&client](std::string_view uri) { return ReadResource(client, uri); };
+    automation::ReadStandardInputAsBinary();
     return automation::RunMcpBridge(client, catalog::ToolCatalog(), catalog::ResourceCatalog(), std::move(reader),
                                     ReadsFromEditor, streams.in, streams.out);
 }

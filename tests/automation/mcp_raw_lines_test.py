@@ -1,6 +1,6 @@
 """zorv mcp driven byte for byte: every JSON-RPC error, ids echoed as sent, the line-length limit,
 batches, requests before the handshake, notifications, version negotiation, requests answered while a
-call waits on the editor, and cancellation."""
+call waits on the editor, cancellation, and a 0x1A byte in the input."""
 import json
 import os
 import re
@@ -240,6 +240,22 @@ class Ids(unittest.TestCase):
                        b'{"jsonrpc":"2.0","id":{"k":[null]},"method":"tools/call"}'])
         self.assertEqual(json.loads(out[1])["id"], "x\ny")
         self.assertEqual(json.loads(out[2])["id"], {"k": [None]})
+
+
+class ControlZ(unittest.TestCase):
+    def test_a_0x1a_byte_is_data_and_crlf_still_ends_a_line(self):
+        raw = b'{"jsonrpc":"2.0","id":"a\x1ab","method":"ping"}'  # the parser keeps raw control bytes
+        escaped = b'{"jsonrpc":"2.0","id":"a\\u001ab","method":"ping"}'
+        code, out, err = zorvtest.run_zorv(["mcp"], stdin=b"\r\n".join(
+            [INIT, READY, raw, escaped, b"\x1a", request("after", "ping")]) + b"\r\n")
+        self.assertEqual((code, err), (0, b""))
+        # Output keeps its line ends: CR LF from the Windows build's text-mode output, LF elsewhere.
+        ending = b"\r\n" if zorvtest.UNDER_WINE else b"\n"
+        self.assertEqual(out.count(ending), 5, out[-300:])
+        self.assertNotIn(b"\r\r", out)
+        got = [json.loads(x) for x in lines_of(out)[1:]]
+        self.assertEqual(got, [result({}, "a\x1ab"), result({}, "a\x1ab"),
+                               error(-32700, "invalid JSON: invalid number at byte 0"), result({}, "after")])
 
 
 class LiveSession:
