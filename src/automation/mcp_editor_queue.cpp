@@ -1,6 +1,5 @@
 #include "automation/mcp_editor_queue.h"
 
-#include <algorithm>
 #include <utility>
 
 namespace wn::automation {
@@ -12,7 +11,8 @@ McpEditorQueue::McpEditorQueue(Deliver deliver) : deliver_(std::move(deliver)) {
 McpEditorQueue::~McpEditorQueue() { Finish(); }
 
 void McpEditorQueue::Push(Json id, Work work) {
-    const std::lock_guard<std::mutex> lock(mutex_);
+    std::unique_lock<std::mutex> lock(mutex_);
+    room_.wait(lock, [this] { return queue_.size() < kMaxWaiting; });
     queue_.push_back({std::move(id), std::move(work)});
     if (!worker_.joinable()) {
         worker_ = std::thread([this] { Serve(); });
@@ -43,6 +43,7 @@ void McpEditorQueue::Serve() {
         if (queue_.empty()) return;  // finishing, and nothing left to do
         Item item = std::move(queue_.front());
         queue_.pop_front();
+        room_.notify_one();
         running_ = true;
         runningCancelled_ = false;
         runningId_ = std::move(item.id);

@@ -4,6 +4,7 @@
 // one call at a time anyway.
 
 #include <condition_variable>
+#include <cstddef>
 #include <deque>
 #include <functional>
 #include <mutex>
@@ -15,6 +16,10 @@ namespace wn::automation {
 
 class McpEditorQueue {
 public:
+    // Requests waiting beyond the running one. A client that sends more waits to be read, so memory
+    // stays bounded however fast calls arrive.
+    static constexpr std::size_t kMaxWaiting = 64;
+
     // Makes the response to one request; runs on the worker.
     using Work = std::function<platform::Json()>;
     // Sends one finished response; called on the worker, never for a cancelled request.
@@ -25,6 +30,7 @@ public:
     McpEditorQueue(const McpEditorQueue&) = delete;
     McpEditorQueue& operator=(const McpEditorQueue&) = delete;
 
+    // Waits while kMaxWaiting requests are already waiting.
     void Push(platform::Json id, Work work);
     // A queued request with this id is dropped; a running one runs to its end, but its response is
     // not sent.
@@ -43,6 +49,7 @@ private:
     Deliver deliver_;
     std::mutex mutex_;
     std::condition_variable wake_;
+    std::condition_variable room_;
     std::deque<Item> queue_;
     bool finishing_ = false;
     bool running_ = false;

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <future>
 #include <mutex>
 #include <string>
@@ -63,6 +64,21 @@ TEST_F(McpEditorQueueTest, CancelledRequestsSendNothing) {
     release.set_value();
     queue.Finish();
     EXPECT_EQ(delivered, (std::vector<std::string>{"seven"}));
+}
+
+TEST_F(McpEditorQueueTest, AFullQueueHoldsTheNextRequestBackUntilThereIsRoom) {
+    std::promise<void> started;
+    std::promise<void> release;
+    queue.Push(0, Held(started, release.get_future().share()));
+    started.get_future().wait();
+    for (std::size_t id = 1; id <= McpEditorQueue::kMaxWaiting; ++id) queue.Push(id, Answer(std::to_string(id)));
+    auto extra = std::async(std::launch::async, [this] { queue.Push("extra", Answer("extra")); });
+    EXPECT_EQ(extra.wait_for(std::chrono::milliseconds(100)), std::future_status::timeout);
+    release.set_value();
+    extra.wait();
+    queue.Finish();
+    ASSERT_EQ(delivered.size(), McpEditorQueue::kMaxWaiting + 2);
+    EXPECT_EQ(delivered.back(), "extra");
 }
 
 TEST_F(McpEditorQueueTest, ACancelAfterTheResponseChangesNothing) {
