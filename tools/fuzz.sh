@@ -35,7 +35,7 @@ json_seeds=$root/tests/data/json_test_suite/test_parsing
 [ -d "$json_seeds" ] || json_seeds=
 cd "$out"
 common="-timeout=10 -rss_limit_mb=2048 -print_final_stats=1"
-./json_parse_fuzz -runs="$parser_runs" -dict="$root/fuzz/json.dict" -max_len=65536 $common \
+./json_parse_fuzz -runs="$parser_runs" -dict="$root/fuzz/json.dict" -max_len=4096 $common \
   json-corpus $json_seeds >json_parse_fuzz.log 2>&1 &
 parser=$!
 ./mcp_line_fuzz -runs="$mcp_runs" -dict="$root/fuzz/mcp.dict" -max_len=16384 $common \

@@ -2,58 +2,14 @@
 import base64
 import json
 import os
-import subprocess
 import sys
 import tempfile
 
 sys.path.insert(0, os.path.join(os.environ.get("ZORV_SOURCE_DIR", "."), "tools"))
-from zorvtest import run_zorv, host_path, command, DOUBLE, UNDER_WINE  # noqa: E402
+from zorvtest import run_zorv, host_path, DOUBLE, UNDER_WINE, EditorDouble as Editor  # noqa: E402
 
 PNG = b"\x89PNG\r\n\x1a\n" + bytes(range(256))
 JPEG = b"\xff\xd8\xff\xe0" + b"\x00\x10JFIF" + b"\r\n" * 8
-
-
-class Editor:
-    """One editor double serving one data folder from a script."""
-
-    def __init__(self, root, script):
-        self.data = os.path.join(root, "data")
-        os.makedirs(self.data, exist_ok=True)
-        script_path = os.path.join(root, "script.json")
-        with open(script_path, "w", encoding="utf-8") as f:
-            json.dump(script, f, ensure_ascii=False)
-        self.record = os.path.join(root, "record.bin")
-        # The double's errors go to a file: under Wine a desktop helper may inherit a pipe and hold it open.
-        with open(os.path.join(root, "double-stderr.txt"), "wb") as errors:
-            self.proc = subprocess.Popen(
-                command(DOUBLE, ["--data-dir", host_path(self.data), "--script", host_path(script_path),
-                                 "--record", host_path(self.record), "--lifetime-ms", "120000"]),
-                stdin=subprocess.PIPE, stdout=subprocess.PIPE, stderr=errors, env=dict(os.environ))
-        line = self.proc.stdout.readline()
-        if not line.startswith(b"ready"):
-            raise RuntimeError(f"editor double did not start: {line!r}")
-
-    def requests(self):
-        """The AutomationRequest payloads received, in order."""
-        found = []
-        with open(self.record, "rb") as f:
-            for line in f.read().split(b"\n"):
-                try:
-                    message = json.loads(line.decode("utf-8"))
-                except ValueError:
-                    continue
-                if message.get("type") == "AutomationRequest":
-                    found.append(message["payload"])
-        return found
-
-    def close(self):
-        self.proc.stdin.close()
-        try:
-            self.proc.wait(timeout=30)
-        except subprocess.TimeoutExpired:
-            self.proc.kill()
-            self.proc.wait()
-        self.proc.stdout.close()
 
 
 FAILURES = []
