@@ -43,11 +43,11 @@ TEST_F(McpEditorQueueTest, RunsInArrivalOrderAndFinishesQueuedWork) {
     std::promise<void> started;
     std::promise<void> release;
     queue.Push(1, Held(started, release.get_future().share()));
-    for (int id = 2; id <= 4; ++id) queue.Push(id, Answer("r" + std::to_string(id)));
+    for (int id = 2; id <= 4; ++id) queue.Push(id, Answer(std::to_string(id)));
     started.get_future().wait();
     release.set_value();
     queue.Finish();
-    EXPECT_EQ(delivered, (std::vector<std::string>{"held", "r2", "r3", "r4"}));
+    EXPECT_EQ(delivered, (std::vector<std::string>{"held", "2", "3", "4"}));
 }
 
 TEST_F(McpEditorQueueTest, CancelledRequestsSendNothing) {
