@@ -23,7 +23,7 @@ void McpEditorQueue::Push(Json id, Work work) {
 
 void McpEditorQueue::Cancel(const Json& id) {
     const std::lock_guard<std::mutex> lock(mutex_);
-    std::erase_if(queue_, [&id](const Item& item) { return item.id == id; });
+    if (std::erase_if(queue_, [&id](const Item& item) { return item.id == id; }) > 0) room_.notify_all();
     if (running_ && runningId_ == id) runningCancelled_ = true;
 }
 
