@@ -30,10 +30,11 @@ command -v npm >/dev/null || need+=(npm)
 /usr/bin/python3 -c 'import jsonschema' 2>/dev/null || need+=(python3-jsonschema)
 apt_install "${need[@]}"
 
-# Node packages of the client-side tests (the MCP SDK, ajv), pinned by the lock file.
+# Node packages of the client-side tests (the MCP SDK clients, ajv), pinned by the lock file: installed
+# again whenever the lock file differs from the one they were installed from.
 for dir in "$here"/tests/node; do
-  if [ -f "$dir/package.json" ] && [ ! -d "$dir/node_modules" ]; then
-    (cd "$dir" && npm ci --silent --no-audit --no-fund >/dev/null)
+  if [ -f "$dir/package-lock.json" ] && ! cmp -s "$dir/package-lock.json" "$dir/node_modules/.installed-lock.json"; then
+    (cd "$dir" && npm ci --silent --no-audit --no-fund >/dev/null && cp package-lock.json node_modules/.installed-lock.json)
   fi
 done
 exit 0

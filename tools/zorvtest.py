@@ -76,8 +76,7 @@ def run_zorv(args, data_dir=None, stdin=None, cwd=None, env_extra=None, timeout=
 
 
 class EditorDouble:
-    """The editor double serving one data folder from a script: {"requests": [[item, ...], ...]}, one list of
-    items per request it receives (see tools/editor_double)."""
+    """The editor double serving one data folder from a script; closed by ending its standard input."""
 
     def __init__(self, root, script):
         self.data = os.path.join(root, "data")
@@ -91,11 +90,11 @@ class EditorDouble:
             self.proc = subprocess.Popen(
                 command(DOUBLE, ["--data-dir", host_path(self.data), "--script", host_path(script_path),
                                  "--record", host_path(self.record), "--lifetime-ms", "120000"]),
-                stdin=subprocess.PIPE, stdout=subprocess.PIPE, stderr=errors, env=dict(os.environ))
+                stdin=subprocess.PIPE, stdout=subprocess.PIPE, stderr=errors, env=clean_env(self.data))
         line = self.proc.stdout.readline()
         if not line.startswith(b"ready"):
             self.close()
-            raise RuntimeError(f"editor double did not start: {line!r}")
+            raise RuntimeError("editor double did not start: %r" % line)
 
     def requests(self):
         """The AutomationRequest payloads received, in order."""

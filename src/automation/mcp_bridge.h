@@ -4,14 +4,16 @@
 #include <iosfwd>
 #include <vector>
 
+#include "automation/bridge_client.h"
+#include "automation/mcp_server.h"
 #include "automation/tool_types.h"
 
 namespace wn::automation {
 
-// Serves the standard streams until input ends; returns the exit code.
-int RunMcpBridge(const std::vector<ToolDefinition>& tools, const std::vector<ResourceDefinition>& resources,
-                 ResourceReader readResource);
-int RunMcpBridge(const std::vector<ToolDefinition>& tools, const std::vector<ResourceDefinition>& resources,
-                 ResourceReader readResource, std::istream& in, std::ostream& out);
+// Serves the streams until input ends; returns the exit code. Tool calls go through the client,
+// which must outlive the call.
+int RunMcpBridge(const BridgeClient& client, const std::vector<ToolDefinition>& tools,
+                 const std::vector<ResourceDefinition>& resources, ResourceReader readResource,
+                 ResourceNeedsEditor readNeedsEditor, std::istream& in, std::ostream& out);
 
 }  // namespace wn::automation

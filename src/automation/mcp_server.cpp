@@ -1,11 +1,10 @@
 #include "automation/mcp_server.h"
-#include "platform/json_writer.h"
 
-#include <algorithm>
 #include <iostream>
 #include <utility>
 
 #include "automation/argument_validation.h"
+#include "automation/mcp_editor_queue.h"
 #include "platform/base64.h"
 #include "platform/text.h"
 
@@ -39,67 +38,150 @@ bool IsValidInitializeParams(const Json& params) {
     return IsStringMember(clientInfo, "name") && IsStringMember(clientInfo, "version");
 }
 
-Json ToolCallResultJson(const ToolCallResult& result) {
+Json TextContent(std::string text) {
+    Json item = Json::MakeObject();
+    item.Set("type", "text");
+    item.Set("text", std::move(text));
+    return item;
+}
+
+Json ErrorToolResult(std::string text, std::string code, std::string message) {
     Json content = Json::MakeArray();
-    Json answer = Json::MakeObject();
-    if (result.ok) {
-        Json text = Json::MakeObject();
-        text.Set("type", "text");
-        text.Set("text", result.structured.Dump());
-        content.PushBack(std::move(text));
-        for (const ToolImage& image : result.images) {
-            Json item = Json::MakeObject();
-            item.Set("type", "image");
-            item.Set("data", platform::Base64EncodeBytes(image.data));
-            item.Set("mimeType", image.mimeType);
-            content.PushBack(std::move(item));
-        }
-        answer.Set("content", std::move(content));
-        answer.Set("structuredContent", result.structured);
-        answer.Set("isError", false);
-        return answer;
-    }
-    Json text = Json::MakeObject();
-    text.Set("type", "text");
-    text.Set("text", result.code + ": " + result.message);
-    content.PushBack(std::move(text));
+    content.PushBack(TextContent(std::move(text)));
     Json error = Json::MakeObject();
-    error.Set("code", result.code);
-    error.Set("message", result.message);
+    error.Set("code", std::move(code));
+    error.Set("message", std::move(message));
     Json structured = Json::MakeObject();
     structured.Set("error", std::move(error));
+    Json answer = Json::MakeObject();
     answer.Set("content", std::move(content));
     answer.Set("structuredContent", std::move(structured));
     answer.Set("isError", true);
     return answer;
 }
 
+Json ToolCallResultJson(const ToolCallResult& result) {
+    if (!result.ok) return ErrorToolResult(result.code + ": " + result.message, result.code, result.message);
+    Json content = Json::MakeArray();
+    content.PushBack(TextContent(result.structured.Dump()));
+    for (const ToolImage& image : result.images) {
+        Json item = Json::MakeObject();
+        item.Set("type", "image");
+        item.Set("data", platform::Base64EncodeBytes(image.data));
+        item.Set("mimeType", image.mimeType);
+        content.PushBack(std::move(item));
+    }
+    Json answer = Json::MakeObject();
+    answer.Set("content", std::move(content));
+    answer.Set("structuredContent", result.structured);
+    answer.Set("isError", false);
+    return answer;
+}
+
+// Arguments that fail the tool's schema: a tool error the model sees and can correct, its text the
+// message alone.
+Json InvalidArgumentsResult(const std::string& message) {
+    return ErrorToolResult(message, "invalid_arguments", message);
+}
+
+Json ResourceContentsJson(std::vector<ResourceContents>& contents, const std::string& uri) {
+    Json items = Json::MakeArray();
+    for (ResourceContents& entry : contents) {
+        Json item = Json::MakeObject();
+        item.Set("uri", entry.uri.empty() ? uri : std::move(entry.uri));
+        if (!entry.mimeType.empty()) item.Set("mimeType", std::move(entry.mimeType));
+        if (!entry.blob.empty()) {
+            item.Set("blob", std::move(entry.blob));
+        } else {
+            item.Set("text", std::move(entry.text));
+        }
+        items.PushBack(std::move(item));
+    }
+    Json result = Json::MakeObject();
+    result.Set("contents", std::move(items));
+    return result;
+}
+
+Json ResourceReadResponse(const Json& id, ResourceReadResult read, const std::string& uri) {
+    if (!read.ok) {
+        std::string message = read.code.empty() ? read.message : read.code + ": " + read.message;
+        return MakeErrorResponse(id, kMcpNotInitialized, std::move(message));
+    }
+    return MakeResultResponse(id, ResourceContentsJson(read.contents, uri));
+}
+
+Json MethodNotFound(const Json& id, std::string_view method) {
+    return MakeErrorResponse(id, kJsonRpcMethodNotFound, "Method not found: " + std::string(method));
+}
+
 }  // namespace
 
+std::string_view NegotiateProtocolVersion(std::string_view requested) {
+    for (std::string_view version : kMcpProtocolVersions) {
+        if (version == requested) return version;
+    }
+    return kMcpProtocolVersions[0];
+}
+
+// How one message is answered: not at all, with a response now, with the tool listing (sent from its
+// cached text), or by work for the editor that makes the response later.
+struct McpServer::Reply {
+    enum class Kind { None, Response, ToolListing, EditorWork };
+    Kind kind = Kind::None;
+    Json response;  // Response
+    Json id;        // ToolListing, EditorWork
+    McpEditorQueue::Work work;
+
+    static Reply Now(Json response) { return {Kind::Response, std::move(response), {}, {}}; }
+    static Reply Later(const Json& id, McpEditorQueue::Work work) { return {Kind::EditorWork, {}, id, std::move(work)}; }
+};
+
+struct McpServer::MethodRow {
+    std::string_view method;
+    bool beforeReady;  // answered before the client has sent notifications/initialized
+    Reply (McpServer::*handle)(const Json& id, const Json& params);
+};
+
+struct McpServer::NotificationRow {
+    std::string_view method;
+    void (McpServer::*handle)(const Json& params);
+};
+
+const McpServer::MethodRow* McpServer::FindMethod(std::string_view method) {
+    static constexpr MethodRow kMethods[] = {
+        {"initialize", true, &McpServer::Initialize},
+        {"ping", false, &McpServer::Ping},
+        {"tools/list", false, &McpServer::ListTools},
+        {"resources/list", false, &McpServer::ListResources},
+        {"resources/read", false, &McpServer::ReadResource},
+        {"tools/call", false, &McpServer::CallTool},
+    };
+    for (const MethodRow& row : kMethods) {
+        if (row.method == method) return &row;
+    }
+    return nullptr;
+}
+
+// Notifications are never answered, even when they carry an id.
+const McpServer::NotificationRow* McpServer::FindNotification(std::string_view method) {
+    static constexpr NotificationRow kNotifications[] = {
+        {"notifications/initialized", &McpServer::OnInitialized},
+        {"notifications/cancelled", &McpServer::OnCancelled},
+    };
+    for (const NotificationRow& row : kNotifications) {
+        if (row.method == method) return &row;
+    }
+    return nullptr;
+}
+
 McpServer::McpServer(const std::vector<ToolDefinition>& tools, ToolCallHandler callTool,
-                     const std::vector<ResourceDefinition>* resources, ResourceReader readResource)
-    : tools(&tools), callTool(std::move(callTool)), resources(resources), readResource(std::move(readResource)) {}
-
-Json MakeResponseEnvelope(const Json& id, std::string member, Json value) {
-    Json response = Json::MakeObject();
-    response.Set("jsonrpc", "2.0");
-    response.Set("id", id);
-    response.Set(std::move(member), std::move(value));
-    return response;
-}
-
-Json MakeResultResponse(const Json& id, Json result) { return MakeResponseEnvelope(id, "result", std::move(result)); }
-
-Json MakeErrorResponse(const Json& id, int code, std::string message) {
-    Json error = Json::MakeObject();
-    error.Set("code", static_cast<std::int64_t>(code));
-    error.Set("message", std::move(message));
-    return MakeResponseEnvelope(id, "error", std::move(error));
-}
-
-Json MakeParseErrorResponse(std::string message) {
-    return MakeErrorResponse(Json::SharedNull(), kJsonRpcParseError, std::move(message));
-}
+                     const std::vector<ResourceDefinition>* resources, ResourceReader readResource,
+                     ResourceNeedsEditor readNeedsEditor)
+    : tools(&tools),
+      callTool(std::move(callTool)),
+      resources(resources),
+      readResource(std::move(readResource)),
+      readNeedsEditor(std::move(readNeedsEditor)) {}
 
 std::string ServerInstructions(const platform::AppIdentity& identity) {
     std::string text = kBaseInstructions;
@@ -110,50 +192,57 @@ std::string ServerInstructions(const platform::AppIdentity& identity) {
     return text;
 }
 
-std::optional<Json> McpServer::HandleMessage(const Json& message) {
-    if (!message.IsObject() || message.Get("jsonrpc").StringView() != "2.0" || !message.Get("jsonrpc").IsString() ||
-        !message.Get("method").IsString()) {
-        return MakeErrorResponse(Json::SharedNull(), kJsonRpcInvalidRequest, "Invalid JSON-RPC request");
+McpServer::Reply McpServer::Dispatch(const Json& message) {
+    const std::optional<JsonRpcRequest> request = ReadJsonRpcRequest(message);
+    if (!request) return Reply::Now(MakeInvalidRequestResponse());
+    if (const NotificationRow* row = FindNotification(request->method)) {
+        (this->*row->handle)(*request->params);
+        return {};
     }
-    const bool hasId = message.Contains("id");
-    const Json& id = message.Get("id");
-    const std::string method = message.Get("method").AsString();
-    const Json& params = message.Get("params");
-
-    if (method == "notifications/initialized") {
-        if (initialized) ready = true;
-        return std::nullopt;
+    // Any other message without an id is a notification this server does not act on.
+    if (!request->hasId) return {};
+    const Json& id = *request->id;
+    const MethodRow* row = FindMethod(request->method);
+    if (!ready && (row == nullptr || !row->beforeReady)) {
+        return Reply::Now(MakeErrorResponse(id, kMcpNotInitialized, "MCP connection is not initialized"));
     }
-    if (method == "notifications/cancelled" || !hasId) return std::nullopt;
-
-    if (method == "initialize") return Initialize(id, params);
-    if (!ready) return MakeErrorResponse(id, kMcpNotInitialized, "MCP connection is not initialized");
-
-    if (method == "ping") return MakeResultResponse(id, Json::MakeObject());
-    if (method == "tools/list") {
-        Json result = Json::MakeObject();
-        result.Set("tools", ToolListJson(*tools));
-        return MakeResultResponse(id, std::move(result));
-    }
-    if (method == "resources/list") {
-        if (resources == nullptr) return MakeErrorResponse(id, kJsonRpcMethodNotFound, "Method not found: " + method);
-        if (!params.IsNull() && !params.IsObject()) {
-            return MakeErrorResponse(id, kJsonRpcInvalidParams, "resources/list parameters must be an object");
-        }
-        Json result = Json::MakeObject();
-        result.Set("resources", ResourceListJson(*resources));
-        return MakeResultResponse(id, std::move(result));
-    }
-    if (method == "resources/read") return ReadResourceResponse(id, params, method);
-    if (method == "tools/call") return CallToolResponse(id, params);
-    return MakeErrorResponse(id, kJsonRpcMethodNotFound, "Method not found: " + method);
+    if (row == nullptr) return Reply::Now(MethodNotFound(id, request->method));
+    return (this->*row->handle)(id, *request->params);
 }
 
-Json McpServer::Initialize(const Json& id, const Json& params) {
-    if (initialized) return MakeErrorResponse(id, kJsonRpcInvalidRequest, "MCP connection is already initialized");
+std::optional<Json> McpServer::HandleMessage(const Json& message) {
+    Reply reply = Dispatch(message);
+    switch (reply.kind) {
+        case Reply::Kind::None: return std::nullopt;
+        case Reply::Kind::Response: return std::move(reply.response);
+        case Reply::Kind::ToolListing: {
+            Json result = Json::MakeObject();
+            result.Set("tools", ToolListJson(*tools));
+            return MakeResultResponse(reply.id, std::move(result));
+        }
+        case Reply::Kind::EditorWork: return reply.work();
+    }
+    return std::nullopt;
+}
+
+void McpServer::OnInitialized(const Json&) {
+    if (initialized) ready = true;
+}
+
+void McpServer::OnCancelled(const Json& params) {
+    // Outside Run nothing waits, so there is nothing to cancel.
+    if (editorQueue != nullptr && params.IsObject() && params.Contains("requestId")) {
+        editorQueue->Cancel(params.Get("requestId"));
+    }
+}
+
+McpServer::Reply McpServer::Initialize(const Json& id, const Json& params) {
+    if (initialized) {
+        return Reply::Now(MakeErrorResponse(id, kJsonRpcInvalidRequest, "MCP connection is already initialized"));
+    }
     if (!IsValidInitializeParams(params)) {
-        return MakeErrorResponse(id, kJsonRpcInvalidParams,
-                                 "initialize requires protocolVersion, capabilities, and clientInfo");
+        return Reply::Now(MakeErrorResponse(id, kJsonRpcInvalidParams,
+                                            "initialize requires protocolVersion, capabilities, and clientInfo"));
     }
     initialized = true;
     const platform::AppIdentity& identity = platform::AppIdentity::Current();
@@ -165,70 +254,80 @@ Json McpServer::Initialize(const Json& id, const Json& params) {
     serverInfo.Set("title", platform::WideToUtf8(identity.displayName));
     serverInfo.Set("version", identity.version);
     Json result = Json::MakeObject();
-    result.Set("protocolVersion", kMcpProtocolVersion);
+    result.Set("protocolVersion",
+               std::string(NegotiateProtocolVersion(params.Get("protocolVersion").StringView())));
     result.Set("capabilities", std::move(capabilities));
     result.Set("serverInfo", std::move(serverInfo));
     result.Set("instructions", ServerInstructions(identity));
-    return MakeResultResponse(id, std::move(result));
+    return Reply::Now(MakeResultResponse(id, std::move(result)));
 }
 
-Json McpServer::ReadResourceResponse(const Json& id, const Json& params, const std::string& method) {
-    if (resources == nullptr) return MakeErrorResponse(id, kJsonRpcMethodNotFound, "Method not found: " + method);
-    if (!params.IsObject() || !params.Get("uri").IsString()) {
-        return MakeErrorResponse(id, kJsonRpcInvalidParams, "resources/read requires a resource URI");
-    }
-    const std::string uri = params.Get("uri").AsString();
-    if (FindResourceByUri(*resources, uri) == nullptr) {
-        return MakeErrorResponse(id, kJsonRpcInvalidParams, "Unknown resource: " + uri);
-    }
-    ResourceReadResult read = readResource
-                                  ? readResource(uri)
-                                  : ResourceReadResult::Failure("app_unavailable",
-                                                                "this application's resources are unavailable");
-    if (!read.ok) {
-        std::string message = read.code.empty() ? read.message : read.code + ": " + read.message;
-        return MakeErrorResponse(id, kMcpNotInitialized, std::move(message));
-    }
-    Json contents = Json::MakeArray();
-    for (ResourceContents& entry : read.contents) {
-        Json item = Json::MakeObject();
-        item.Set("uri", entry.uri.empty() ? uri : std::move(entry.uri));
-        if (!entry.mimeType.empty()) item.Set("mimeType", std::move(entry.mimeType));
-        if (!entry.blob.empty()) {
-            item.Set("blob", std::move(entry.blob));
-        } else {
-            item.Set("text", std::move(entry.text));
-        }
-        contents.PushBack(std::move(item));
+McpServer::Reply McpServer::Ping(const Json& id, const Json&) {
+    return Reply::Now(MakeResultResponse(id, Json::MakeObject()));
+}
+
+McpServer::Reply McpServer::ListTools(const Json& id, const Json&) {
+    Reply reply;
+    reply.kind = Reply::Kind::ToolListing;
+    reply.id = id;
+    return reply;
+}
+
+McpServer::Reply McpServer::ListResources(const Json& id, const Json& params) {
+    if (resources == nullptr) return Reply::Now(MethodNotFound(id, "resources/list"));
+    if (!params.IsNull() && !params.IsObject()) {
+        return Reply::Now(MakeErrorResponse(id, kJsonRpcInvalidParams, "resources/list parameters must be an object"));
     }
     Json result = Json::MakeObject();
-    result.Set("contents", std::move(contents));
-    return MakeResultResponse(id, std::move(result));
+    result.Set("resources", ResourceListJson(*resources));
+    return Reply::Now(MakeResultResponse(id, std::move(result)));
 }
 
-Json McpServer::CallToolResponse(const Json& id, const Json& params) {
-    if (!params.IsObject() || !params.Get("name").IsString()) {
-        return MakeErrorResponse(id, kJsonRpcInvalidParams, "tools/call requires a tool name and object arguments");
+McpServer::Reply McpServer::ReadResource(const Json& id, const Json& params) {
+    if (resources == nullptr) return Reply::Now(MethodNotFound(id, "resources/read"));
+    if (!params.IsObject() || !params.Get("uri").IsString()) {
+        return Reply::Now(MakeErrorResponse(id, kJsonRpcInvalidParams, "resources/read requires a resource URI"));
     }
-    const std::string name = params.Get("name").AsString();
+    std::string uri = params.Get("uri").AsString();
+    if (FindResourceByUri(*resources, uri) == nullptr) {
+        return Reply::Now(MakeErrorResponse(id, kJsonRpcInvalidParams, "Unknown resource: " + uri));
+    }
+    if (!readResource) {
+        return Reply::Now(ResourceReadResponse(
+            id, ResourceReadResult::Failure("app_unavailable", "this application's resources are unavailable"), uri));
+    }
+    if (readNeedsEditor && !readNeedsEditor(uri)) return Reply::Now(ResourceReadResponse(id, readResource(uri), uri));
+    return Reply::Later(id, [this, id, uri = std::move(uri)] { return ResourceReadResponse(id, readResource(uri), uri); });
+}
+
+McpServer::Reply McpServer::CallTool(const Json& id, const Json& params) {
+    if (!params.IsObject() || !params.Get("name").IsString()) {
+        return Reply::Now(
+            MakeErrorResponse(id, kJsonRpcInvalidParams, "tools/call requires a tool name and object arguments"));
+    }
+    std::string name = params.Get("name").AsString();
     const ToolDefinition* tool = FindTool(*tools, name);
-    if (tool == nullptr) return MakeErrorResponse(id, kJsonRpcInvalidParams, "Unknown tool: " + name);
+    if (tool == nullptr) return Reply::Now(MakeErrorResponse(id, kJsonRpcInvalidParams, "Unknown tool: " + name));
     Json arguments = Json::MakeObject();
     if (params.Contains("arguments")) {
         const Json& given = params.Get("arguments");
         if (!given.IsObject()) {
-            return MakeErrorResponse(id, kJsonRpcInvalidParams, "tool arguments must be an object");
+            return Reply::Now(MakeErrorResponse(id, kJsonRpcInvalidParams, "tool arguments must be an object"));
         }
         arguments = given;
     }
     std::string reason;
     if (!ValidateArguments(tool->inputSchema, arguments, &reason)) {
-        return MakeErrorResponse(id, kJsonRpcInvalidParams, name + ": " + reason);
+        return Reply::Now(MakeResultResponse(id, InvalidArgumentsResult(name + ": " + reason)));
     }
-    ToolCallResult result = callTool ? callTool(name, arguments)
-                                     : ToolCallResult::Failure("app_unavailable",
-                                                               "this application's automation is unavailable");
-    return MakeResultResponse(id, ToolCallResultJson(result));
+    if (!callTool) {
+        return Reply::Now(MakeResultResponse(
+            id, ToolCallResultJson(ToolCallResult::Failure("app_unavailable",
+                                                           "this application's automation is unavailable"))));
+    }
+    return Reply::Later(id, [this, id, name = std::move(name), arguments = std::move(arguments)] {
+        return MakeResultResponse(id, ToolCallResultJson(callTool(name, arguments)));
+    });
 }
 
 const std::string& McpServer::ToolListResultText() {
@@ -240,105 +339,51 @@ const std::string& McpServer::ToolListResultText() {
     return *toolListResult;
 }
 
-bool McpServer::WriteResponse(const Json& message, std::string& buffer, std::ostream& out) {
+void McpServer::Send(Reply reply, McpLineWriter& writer, McpEditorQueue& queue, std::string& buffer) {
     buffer.clear();
-    // The listing is the one large answer an agent asks for again and again: written once, then sent
-    // around the request's id. "id" < "jsonrpc" < "result" keeps the byte-wise member order.
-    if (ready && message.IsObject() && message.Contains("id") && message.Get("jsonrpc").IsString() &&
-        message.Get("jsonrpc").StringView() == "2.0" && message.Get("method").IsString() &&
-        message.Get("method").StringView() == "tools/list") {
-        const std::string& listing = ToolListResultText();
-        buffer.append("{\"id\":");
-        platform::AppendJsonValue(buffer, message.Get("id"), 0, 0);
-        buffer.append(",\"jsonrpc\":\"2.0\",\"result\":");
-        out.write(buffer.data(), static_cast<std::streamsize>(buffer.size()));
-        out.write(listing.data(), static_cast<std::streamsize>(listing.size()));
-        out.write("}\n", 2);
-        out.flush();
-        return true;
+    switch (reply.kind) {
+        case Reply::Kind::None: return;
+        case Reply::Kind::Response: AppendResponseText(buffer, reply.response); break;
+        // The listing is the one large answer an agent asks for again and again: written once,
+        // then sent around the request's id.
+        case Reply::Kind::ToolListing: AppendResultResponseText(buffer, reply.id, ToolListResultText()); break;
+        case Reply::Kind::EditorWork: queue.Push(std::move(reply.id), std::move(reply.work)); return;
     }
-    std::optional<Json> response = HandleMessage(message);
-    if (!response) return false;
-    WriteLine(*response, buffer, out);
-    return true;
-}
-
-void McpServer::WriteLine(const Json& response, std::string& buffer, std::ostream& out) {
-    // One buffer for the whole run: large answers do not allocate afresh each time.
-    buffer.clear();
-    platform::AppendJsonValue(buffer, response, 0, 0);
-    buffer.push_back('\n');
-    out.write(buffer.data(), static_cast<std::streamsize>(buffer.size()));
-    out.flush();
-}
-
-McpLineStatus ReadBoundedLine(std::istream& in, std::string& line, std::size_t maxBytes) {
-    line.clear();
-    // One byte beyond the limit is kept so that a carriage return after a full-length line can go.
-    const std::size_t keep = maxBytes + 1;
-    bool overflow = false;
-    bool any = false;
-    char chunk[16384];
-    auto append = [&](std::streamsize count) {
-        if (count <= 0) return;
-        any = true;
-        const std::size_t room = keep - std::min(keep, line.size());
-        const std::size_t n = static_cast<std::size_t>(count);
-        const std::size_t take = std::min(room, n);
-        // Grow by doubling, but never past what the limit can hold.
-        if (line.size() + take > line.capacity()) {
-            line.reserve(std::min(keep, std::max(line.capacity() * 2, line.size() + take)));
-        }
-        line.append(chunk, take);
-        if (n > room) overflow = true;
-    };
-    for (;;) {
-        in.getline(chunk, sizeof chunk);
-        const std::streamsize got = in.gcount();
-        if (in.eof() || in.bad()) {
-            append(got);
-            if (!any) return McpLineStatus::End;
-            break;
-        }
-        if (in.fail()) {  // the chunk filled before the line feed came
-            append(got);
-            in.clear();
-            continue;
-        }
-        append(got - 1);  // gcount counted the line feed
-        break;
-    }
-    if (overflow) {
-        line.clear();
-        return McpLineStatus::TooLong;
-    }
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    if (line.size() > maxBytes) {
-        line.clear();
-        return McpLineStatus::TooLong;
-    }
-    return McpLineStatus::Line;
+    writer.WriteLine(buffer);
 }
 
 int McpServer::Run(std::istream& in, std::ostream& out) {
+    McpLineWriter writer(out);
+    McpEditorQueue queue([&writer, buffer = std::string()](const Json& response) mutable {
+        buffer.clear();
+        AppendResponseText(buffer, response);
+        writer.WriteLine(buffer);
+    });
+    editorQueue = &queue;
+    // A tied output stream is flushed before every read, on this thread, while the worker may be
+    // writing it.
+    std::ostream* const tied = in.tie(nullptr);
     std::string line;
     std::string buffer;
     for (;;) {
         const McpLineStatus status = ReadBoundedLine(in, line);
         if (status == McpLineStatus::End) break;
         if (status == McpLineStatus::TooLong) {
-            WriteLine(MakeParseErrorResponse("message exceeds the maximum line length"), buffer, out);
+            Send(Reply::Now(MakeParseErrorResponse("message exceeds the maximum line length")), writer, queue, buffer);
             continue;
         }
         if (line.empty()) continue;
         Json message;
         std::string error;
         if (!Json::Parse(line, &message, &error)) {
-            WriteLine(MakeParseErrorResponse("invalid JSON: " + error), buffer, out);
+            Send(Reply::Now(MakeParseErrorResponse("invalid JSON: " + error)), writer, queue, buffer);
             continue;
         }
-        WriteResponse(message, buffer, out);
+        Send(Dispatch(message), writer, queue, buffer);
     }
+    queue.Finish();
+    editorQueue = nullptr;
+    in.tie(tied);
     return 0;
 }
 

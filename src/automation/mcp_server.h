@@ -1,39 +1,46 @@
 #pragma once
-// The MCP server: JSON-RPC 2.0 over a pair of streams, one message per line.
-// It answers from the catalogs it is given and hands tool calls and resource reads to its two handlers.
+// The MCP server: answers from the catalogs it is given and hands tool calls and resource reads to its
+// two handlers. Requests reach it as parsed JSON-RPC messages (HandleMessage) or as lines (Run).
 
-#include <cstddef>
-#include <cstdint>
+#include <functional>
 #include <iosfwd>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "automation/mcp_jsonrpc.h"
+#include "automation/mcp_line_transport.h"
 #include "automation/tool_types.h"
 #include "platform/app_identity.h"
 #include "platform/json.h"
 
 namespace wn::automation {
 
-inline constexpr const char* kMcpProtocolVersion = "2025-11-25";
-// Longest accepted input line, counted after a trailing carriage return is removed.
-inline constexpr std::size_t kMcpMaxLineBytes = 8388608;
+class McpEditorQueue;
 
-inline constexpr int kJsonRpcParseError = -32700;
-inline constexpr int kJsonRpcInvalidRequest = -32600;
-inline constexpr int kJsonRpcMethodNotFound = -32601;
-inline constexpr int kJsonRpcInvalidParams = -32602;
-inline constexpr int kMcpNotInitialized = -32002;
+// The protocol versions the server speaks, newest first. A client asking for one of them gets it;
+// any other request is answered with the newest.
+inline constexpr std::string_view kMcpProtocolVersions[] = {"2025-11-25", "2025-06-18", "2025-03-26", "2024-11-05"};
+
+std::string_view NegotiateProtocolVersion(std::string_view requested);
+
+// Whether reading a resource goes to the editor (and so waits its turn behind tool calls). Empty: every read does.
+using ResourceNeedsEditor = std::function<bool(std::string_view uri)>;
 
 class McpServer {
 public:
     McpServer(const std::vector<ToolDefinition>& tools, ToolCallHandler callTool,
-              const std::vector<ResourceDefinition>* resources, ResourceReader readResource);
+              const std::vector<ResourceDefinition>* resources, ResourceReader readResource,
+              ResourceNeedsEditor readNeedsEditor = {});
 
-    // The response to one parsed message, or nothing for a notification.
+    // The response to one parsed message, or nothing for a notification. Work for the editor runs
+    // here, on the caller's thread.
     std::optional<platform::Json> HandleMessage(const platform::Json& message);
 
     // Serves lines from in until it ends; every response is one line on out, flushed at once.
+    // Tool calls and editor-backed reads run in order on one worker while the other requests are
+    // answered at once; at the end of input the queued work finishes before Run returns 0.
     int Run(std::istream& in, std::ostream& out);
     // Run on the process's standard input and output.
     int RunStdio();
@@ -42,36 +49,40 @@ public:
     bool IsReady() const { return ready; }
 
 private:
-    // Writes the response to one parsed message as one flushed line; false for a notification.
-    bool WriteResponse(const platform::Json& message, std::string& buffer, std::ostream& out);
-    static void WriteLine(const platform::Json& response, std::string& buffer, std::ostream& out);
-    platform::Json Initialize(const platform::Json& id, const platform::Json& params);
-    platform::Json ReadResourceResponse(const platform::Json& id, const platform::Json& params, const std::string& method);
-    platform::Json CallToolResponse(const platform::Json& id, const platform::Json& params);
+    struct Reply;
+    struct MethodRow;
+    struct NotificationRow;
+    static const MethodRow* FindMethod(std::string_view method);
+    static const NotificationRow* FindNotification(std::string_view method);
+
+    // What one message asks for, without running any editor work.
+    Reply Dispatch(const platform::Json& message);
+    void Send(Reply reply, McpLineWriter& writer, McpEditorQueue& queue, std::string& buffer);
+
+    Reply Initialize(const platform::Json& id, const platform::Json& params);
+    Reply Ping(const platform::Json& id, const platform::Json& params);
+    Reply ListTools(const platform::Json& id, const platform::Json& params);
+    Reply ListResources(const platform::Json& id, const platform::Json& params);
+    Reply ReadResource(const platform::Json& id, const platform::Json& params);
+    Reply CallTool(const platform::Json& id, const platform::Json& params);
+    void OnInitialized(const platform::Json& params);
+    void OnCancelled(const platform::Json& params);
+
     const std::string& ToolListResultText();
 
     const std::vector<ToolDefinition>* tools;
     ToolCallHandler callTool;
     const std::vector<ResourceDefinition>* resources;
     ResourceReader readResource;
+    ResourceNeedsEditor readNeedsEditor;
     bool initialized = false;
     bool ready = false;
     // The catalog never changes while the server runs, so its listing is written once.
     std::optional<std::string> toolListResult;
+    // Set while Run serves lines: where editor work waits and cancellations go.
+    McpEditorQueue* editorQueue = nullptr;
 };
 
-platform::Json MakeResponseEnvelope(const platform::Json& id, std::string member, platform::Json value);
-platform::Json MakeResultResponse(const platform::Json& id, platform::Json result);
-platform::Json MakeErrorResponse(const platform::Json& id, int code, std::string message);
-platform::Json MakeParseErrorResponse(std::string message);
-
 std::string ServerInstructions(const platform::AppIdentity& identity);
-
-// What one bounded line read produced.
-enum class McpLineStatus { Line, TooLong, End };
-
-// Reads one line (without its line feed and one trailing carriage return) holding at most maxBytes;
-// a longer line is read to its end and thrown away, so memory stays bounded whatever the input.
-McpLineStatus ReadBoundedLine(std::istream& in, std::string& line, std::size_t maxBytes = kMcpMaxLineBytes);
 
 }  // namespace wn::automation

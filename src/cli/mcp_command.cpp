@@ -1,20 +1,20 @@
 #include "automation/bridge_client.h"
 #include "automation/mcp_bridge.h"
+#include "automation/mcp_line_transport.h"
 #include "catalog/resource_catalog.h"
 #include "catalog/tool_catalog.h"
-#include "cli/cli_context.h"
+#include "cli/mcp_command.h"
 #include "cli/resource_reader.h"
 
 namespace wn::cli {
 
 int RunMcpCommand(CliStreams streams) {
-    automation::BridgeOptions options;
-    options.connectTimeoutMs = automation::kBridgeConnectTimeoutMs;
-    options.callTimeoutMs = automation::kBridgeCallTimeoutMs;
-    automation::BridgeClient client(std::move(options));
+    // One client, with the default name, folder and timeouts, serves tool calls and editor-backed reads.
+    automation::BridgeClient client(automation::BridgeOptions{});
     automation::ResourceReader reader = [&client](std::string_view uri) { return ReadResource(client, uri); };
-    return automation::RunMcpBridge(catalog::ToolCatalog(), catalog::ResourceCatalog(), std::move(reader),
-                                    streams.in, streams.out);
+    automation::ReadStandardInputAsBinary();
+    return automation::RunMcpBridge(client, catalog::ToolCatalog(), catalog::ResourceCatalog(), std::move(reader),
+                                    ReadsFromEditor, streams.in, streams.out);
 }
 
 }  // namespace wn::cli

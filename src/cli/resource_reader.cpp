@@ -15,6 +15,9 @@ using platform::Json;
 
 namespace {
 
+constexpr std::string_view kAgentGuideUri = "zorv://agent/guide";
+constexpr std::string_view kHelpBookUri = "zorv://help/book";
+
 struct ResourceTool {
     std::string_view uri;
     std::string_view tool;
@@ -59,8 +62,8 @@ ResourceReadResult FromToolCall(std::string_view uri, const ToolCallResult& resu
 }  // namespace
 
 ResourceReadResult ReadResourceVia(const automation::ToolCallHandler& callTool, std::string_view uri) {
-    if (uri == "zorv://agent/guide") return JsonContents(uri, AgentGuideText());
-    if (uri == "zorv://help/book") return JsonContents(uri, HelpBookText());
+    if (uri == kAgentGuideUri) return JsonContents(uri, AgentGuideText());
+    if (uri == kHelpBookUri) return JsonContents(uri, HelpBookText());
     if (uri == "zorv://editor/sequence") {
         Json arguments = Json::MakeObject();
         arguments.Set("clip_limit", static_cast<std::int64_t>(100));
@@ -73,6 +76,8 @@ ResourceReadResult ReadResourceVia(const automation::ToolCallHandler& callTool, 
     }
     return ResourceReadResult::Failure("unknown_resource", "Zorvane does not publish this resource URI");
 }
+
+bool ReadsFromEditor(std::string_view uri) { return uri != kAgentGuideUri && uri != kHelpBookUri; }
 
 ResourceReadResult ReadResource(automation::BridgeClient& client, std::string_view uri) {
     return ReadResourceVia(

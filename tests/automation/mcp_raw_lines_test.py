@@ -1,5 +1,6 @@
 """zorv mcp driven byte for byte: every JSON-RPC error, ids echoed as sent, the line-length limit,
-batches, requests before the handshake and notifications."""
+batches, requests before the handshake, notifications, version negotiation, requests answered while a
+call waits on the editor, cancellation, and a 0x1A byte in the input."""
 import json
 import os
 import re
@@ -14,6 +15,8 @@ sys.path.insert(0, os.path.join(os.environ.get("ZORV_SOURCE_DIR", "."), "tools")
 import zorvtest  # noqa: E402
 
 LIMIT = 8388608
+# Process start and the first pipe connection under Wine take seconds.
+SLOW = 4 if zorvtest.UNDER_WINE else 1
 INIT = (b'{"jsonrpc":"2.0","id":0,"method":"initialize","params":{"protocolVersion":"1999-01-01",'
         b'"capabilities":{},"clientInfo":{"name":"raw","version":"1"}}}')
 READY = b'{"jsonrpc":"2.0","method":"notifications/initialized"}'
@@ -47,6 +50,11 @@ def error(code, message, rid=None):
 
 def result(value, rid):
     return {"id": rid, "jsonrpc": "2.0", "result": value}
+
+
+def invalid_arguments(message):
+    return {"content": [{"type": "text", "text": message}], "isError": True,
+            "structuredContent": {"error": {"code": "invalid_arguments", "message": message}}}
 
 
 class Catalog:
@@ -101,6 +109,25 @@ class Handshake(unittest.TestCase):
                 self.assertEqual(list(got), sorted(got))
 
 
+class Versions(unittest.TestCase):
+    def test_a_supported_version_is_answered_in_kind(self):
+        rows = [
+            ("2025-11-25", "2025-11-25"),
+            ("2025-06-18", "2025-06-18"),
+            ("2025-03-26", "2025-03-26"),
+            ("2024-11-05", "2024-11-05"),
+            ("1999-01-01", "2025-11-25"),
+            ("2025-06-18 ", "2025-11-25"),
+            ("", "2025-11-25"),
+        ]
+        for asked, answered in rows:
+            with self.subTest(asked=asked):
+                out = session([request(0, "initialize", {"protocolVersion": asked, "capabilities": {},
+                                                         "clientInfo": {"name": "raw", "version": "1"}})])
+                self.assertEqual(len(out), 1, out)
+                self.assertEqual(json.loads(out[0])["result"]["protocolVersion"], answered)
+
+
 class Errors(unittest.TestCase):
     def test_every_error_of_the_table(self):
         tools = Catalog.load()
@@ -136,7 +163,6 @@ class Errors(unittest.TestCase):
              error(-32602, "Unknown resource: zorv://project/state/", 14)),
             (request(15, "resources/read", {"uri": "ZORV://agent/guide"}),
              error(-32602, "Unknown resource: ZORV://agent/guide", 15)),
-            (request(16, "resources/read", {"uri": "zorv://project/state"}), ("re", -32002, r"app_unavailable: .+")),
             (request(17, "tools/call"), error(-32602, "tools/call requires a tool name and object arguments", 17)),
             (request(18, "tools/call", {"name": 5}),
              error(-32602, "tools/call requires a tool name and object arguments", 18)),
@@ -148,10 +174,15 @@ class Errors(unittest.TestCase):
              error(-32602, "tool arguments must be an object", 22)),
             (request(23, "tools/call", {"name": free["name"], "arguments": [1]}),
              error(-32602, "tool arguments must be an object", 23)),
+            # Arguments that fail the schema: a tool error the model sees, not a protocol error.
             (request(24, "tools/call", {"name": needy["name"]}),
-             ("re", -32602, re.escape(needy["name"] + ": ") + r".*`" + re.escape(first_missing) + r"`.*\.")),
+             ("invalid", re.escape(needy["name"] + ": ") + r".*`" + re.escape(first_missing) + r"`.*\.")),
             (request(25, "tools/call", {"name": free["name"], "arguments": {"no_such_argument_here": 1}}),
-             ("re", -32602, re.escape(free["name"] + ": ") + r".*`no_such_argument_here`.*")),
+             ("invalid", re.escape(free["name"] + ": ") + r".*`no_such_argument_here`.*")),
+            (request(26, "tools/call", {"name": "project_state", "arguments": {"bogus": 1}}),
+             result(invalid_arguments("project_state: There is no argument named `bogus`. This tool takes none."), 26)),
+            # Goes to the editor, so it is answered by the worker: last, as the queue drains at the end of input.
+            (request(16, "resources/read", {"uri": "zorv://project/state"}), ("re", -32002, r"app_unavailable: .+")),
         ]
         out = session([INIT, READY] + [line for line, _ in steps])
         expected = [want for _, want in steps if want is not None]
@@ -159,7 +190,12 @@ class Errors(unittest.TestCase):
         for (raw, want) in zip(out[1:], expected):
             got = json.loads(raw)
             self.assertEqual(list(got), sorted(got), raw)
-            if isinstance(want, tuple):
+            if isinstance(want, tuple) and want[0] == "invalid":
+                self.assertEqual(list(got), ["id", "jsonrpc", "result"], raw)
+                message = got["result"]["structuredContent"]["error"]["message"]
+                self.assertRegex(message, "^" + want[1] + "$")
+                self.assertEqual(got["result"], invalid_arguments(message))
+            elif isinstance(want, tuple):
                 _, code, pattern = want
                 self.assertEqual(set(got), {"error", "id", "jsonrpc"}, raw)
                 self.assertEqual(got["error"]["code"], code, raw)
@@ -204,6 +240,115 @@ class Ids(unittest.TestCase):
                        b'{"jsonrpc":"2.0","id":{"k":[null]},"method":"tools/call"}'])
         self.assertEqual(json.loads(out[1])["id"], "x\ny")
         self.assertEqual(json.loads(out[2])["id"], {"k": [None]})
+
+
+class ControlZ(unittest.TestCase):
+    def test_a_0x1a_byte_is_data_and_crlf_still_ends_a_line(self):
+        raw = b'{"jsonrpc":"2.0","id":"a\x1ab","method":"ping"}'  # the parser keeps raw control bytes
+        escaped = b'{"jsonrpc":"2.0","id":"a\\u001ab","method":"ping"}'
+        code, out, err = zorvtest.run_zorv(["mcp"], stdin=b"\r\n".join(
+            [INIT, READY, raw, escaped, b"\x1a", request("after", "ping")]) + b"\r\n")
+        self.assertEqual((code, err), (0, b""))
+        # Output keeps its line ends: CR LF from the Windows build's text-mode output, LF elsewhere.
+        ending = b"\r\n" if zorvtest.UNDER_WINE else b"\n"
+        self.assertEqual(out.count(ending), 5, out[-300:])
+        self.assertNotIn(b"\r\r", out)
+        got = [json.loads(x) for x in lines_of(out)[1:]]
+        self.assertEqual(got, [result({}, "a\x1ab"), result({}, "a\x1ab"),
+                               error(-32700, "invalid JSON: invalid number at byte 0"), result({}, "after")])
+
+
+class LiveSession:
+    """zorv mcp fed line by line; its output goes to a file that is read as it grows, never to a pipe."""
+
+    def __init__(self, test, data_dir):
+        folder = tempfile.TemporaryDirectory(prefix="zorv-test-")
+        test.addCleanup(folder.cleanup)
+        self.out_path = os.path.join(folder.name, "out.txt")
+        self.out = open(self.out_path, "wb")
+        self.err = open(os.path.join(folder.name, "err.txt"), "wb")
+        test.addCleanup(self.out.close)
+        test.addCleanup(self.err.close)
+        self.proc = subprocess.Popen(zorvtest.command(zorvtest.BIN, ["mcp"]), stdin=subprocess.PIPE,
+                                     stdout=self.out, stderr=self.err, env=zorvtest.clean_env(data_dir))
+        test.addCleanup(self.kill)
+
+    def send(self, *lines):
+        self.proc.stdin.write(b"".join(line + b"\n" for line in lines))
+        self.proc.stdin.flush()
+
+    def responses(self):
+        with open(self.out_path, "rb") as f:
+            text = f.read().replace(b"\r\n", b"\n")
+        return [json.loads(x) for x in text.split(b"\n")[:-1]]
+
+    def wait_for(self, rid, timeout):
+        """The response to rid and the moment it was seen."""
+        deadline = time.monotonic() + timeout
+        while time.monotonic() < deadline:
+            found = [r for r in self.responses() if r.get("id") == rid]
+            if found:
+                return found[0], time.monotonic()
+            time.sleep(0.005)
+        raise AssertionError("no response to %r within %s s: %r" % (rid, timeout, self.responses()))
+
+    def finish(self, timeout):
+        self.proc.stdin.close()
+        return self.proc.wait(timeout=timeout)
+
+    def kill(self):
+        if self.proc.poll() is None:
+            self.proc.kill()
+            self.proc.wait()
+
+
+def call(rid):
+    return request(rid, "tools/call", {"name": "project_state", "arguments": {}})
+
+
+def cancel(rid):
+    return json.dumps({"jsonrpc": "2.0", "method": "notifications/cancelled",
+                       "params": {"requestId": rid, "reason": "user stopped it"}}).encode()
+
+
+@unittest.skipUnless(zorvtest.DOUBLE, "needs the editor double")
+class EditorQueue(unittest.TestCase):
+    """Call "a" holds the editor; "b" and "c" queue behind it; a ping is answered at once."""
+    HOLD_MS = 3000 * SLOW
+
+    def run_session(self, cancelled):
+        root = tempfile.TemporaryDirectory(prefix="zorv-test-")
+        self.addCleanup(root.cleanup)
+        double = zorvtest.EditorDouble(root.name, {"requests": [
+            [{"sleep_ms": self.HOLD_MS}, {"response": {"ok": True, "result": {"call": "first"}}}],
+            [{"response": {"ok": True, "result": {"call": "second"}}}],
+            [{"response": {"ok": True, "result": {"call": "third"}}}],
+        ]})
+        self.addCleanup(double.close)
+        live = LiveSession(self, double.data)
+        live.send(INIT, READY)
+        live.wait_for(0, timeout=60)
+        live.send(call("a"))
+        time.sleep(0.5 * SLOW)  # the worker takes "a" to the silent editor
+        live.send(call("b"), call("c"), cancel(cancelled))
+        sent = time.monotonic()
+        live.send(request("p", "ping"))
+        _, seen = live.wait_for("p", timeout=30)
+        self.assertLess(seen - sent, 1.0)
+        # End of input: the queued work still finishes, then zorv exits 0.
+        self.assertEqual(live.finish(timeout=120), 0)
+        return live.responses()[1:], double.requests()
+
+    def test_a_cancelled_queued_call_is_dropped_without_a_response(self):
+        responses, requests = self.run_session(cancelled="b")
+        self.assertEqual([r["id"] for r in responses], ["p", "a", "c"])
+        self.assertEqual([r["result"]["structuredContent"] for r in responses[1:]],
+                         [{"call": "first"}, {"call": "second"}])
+        self.assertEqual(len(requests), 2)
+
+    def test_a_cancelled_running_call_gets_no_response(self):
+        responses, _ = self.run_session(cancelled="a")
+        self.assertEqual([r["id"] for r in responses], ["p", "b", "c"])
 
 
 def padded(rid, total, tail=b""):

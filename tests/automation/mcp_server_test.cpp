@@ -86,12 +86,17 @@ TEST_F(McpServerTest, ToolCallValidatesBeforeTheHandlerAndShapesBothOutcomes) {
     McpServer server = MakeServer();
     Handshake(server);
 
-    // Missing required argument: the handler is never reached.
+    // Missing required argument: the handler is never reached, and the model sees why.
     Json refused = Parse(Answer(server, R"({"jsonrpc":"2.0","id":1,"method":"tools/call","params":{"name":"open_thing"}})"));
-    EXPECT_EQ(refused.Get("error").Get("code").AsInt64(), -32602);
-    const std::string reason = refused.Get("error").Get("message").AsString();
+    const std::string reason = refused.Get("result").Get("structuredContent").Get("error").Get("message").AsString();
     EXPECT_EQ(reason.rfind("open_thing: ", 0), 0u) << reason;
     EXPECT_NE(reason.find("`path`"), std::string::npos) << reason;
+    Json invalid = Json::MakeObject();
+    invalid.Set("code", "invalid_arguments");
+    invalid.Set("message", reason);
+    EXPECT_EQ(refused.Get("result").Get("structuredContent").Get("error"), invalid);
+    EXPECT_EQ(refused.Get("result").Get("content").Dump(), R"([{"text":)" + Json(reason).Dump() + R"(,"type":"text"}])");
+    EXPECT_TRUE(refused.Get("result").Get("isError").AsBool());
     EXPECT_TRUE(calls.empty());
 
     next = ToolCallResult::Success(Parse(R"({"b":2,"a":[1]})"));

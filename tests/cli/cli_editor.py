@@ -2,7 +2,6 @@
 import base64
 import json
 import os
-import subprocess
 import sys
 import tempfile
 

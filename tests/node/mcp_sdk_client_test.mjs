@@ -10,6 +10,10 @@ import { spawn } from "node:child_process";
 import { Client } from "@modelcontextprotocol/sdk/client/index.js";
 import { StdioClientTransport } from "@modelcontextprotocol/sdk/client/stdio.js";
 import { LATEST_PROTOCOL_VERSION } from "@modelcontextprotocol/sdk/types.js";
+// An older client whose newest protocol version is 2025-06-18.
+import { Client as Client117 } from "sdk117/client/index.js";
+import { StdioClientTransport as StdioClientTransport117 } from "sdk117/client/stdio.js";
+import { LATEST_PROTOCOL_VERSION as LATEST_PROTOCOL_VERSION_117 } from "sdk117/types.js";
 
 const BIN = process.env.ZORV_BIN;
 const EMULATOR = (process.env.ZORV_EMULATOR || "").split(/\s+/).filter(Boolean);
@@ -27,11 +31,11 @@ function cleanEnv(dataDir) {
   return env;
 }
 
-async function connect(dataDir) {
+async function connect(dataDir, sdk = { Client, StdioClientTransport }) {
   const command = UNDER_WINE ? EMULATOR[0] : BIN;
   const args = UNDER_WINE ? [...EMULATOR.slice(1), BIN, "mcp"] : ["mcp"];
-  const transport = new StdioClientTransport({ command, args, env: cleanEnv(dataDir), stderr: "pipe" });
-  const client = new Client({ name: "zorv-sdk-test", version: "1.0.0" }, { capabilities: {} });
+  const transport = new sdk.StdioClientTransport({ command, args, env: cleanEnv(dataDir), stderr: "pipe" });
+  const client = new sdk.Client({ name: "zorv-sdk-test", version: "1.0.0" }, { capabilities: {} });
   await client.connect(transport);
   return client;
 }
@@ -109,6 +113,36 @@ test("with no editor a call is an app_unavailable result and a resource read an 
     return true;
   });
   await assert.rejects(client.callTool({ name: "no_such_tool", arguments: {} }), (e) => e.code === -32602);
+});
+
+test("arguments that fail the schema are a tool error the model sees", async () => {
+  const res = await client.callTool({ name: "project_state", arguments: { bogus: 1 } });
+  const message = "project_state: There is no argument named `bogus`. This tool takes none.";
+  assert.equal(res.isError, true);
+  assert.deepEqual(res.content, [{ type: "text", text: message }]);
+  assert.deepEqual(res.structuredContent, { error: { code: "invalid_arguments", message } });
+});
+
+test("the 1.17.0 client negotiates 2025-06-18, lists and calls", async () => {
+  assert.equal(LATEST_PROTOCOL_VERSION_117, "2025-06-18");
+  const folder = tempDir();
+  // connect() refuses a server that answers with a version this client does not know.
+  const old = await connect(folder, { Client: Client117, StdioClientTransport: StdioClientTransport117 });
+  try {
+    assert.deepEqual(old.getServerVersion(), { name: "zorvane", title: "Zorvane", version: "1.1.1.0" });
+    const tools = (await old.listTools()).tools;
+    assert.equal(tools.length, 277);
+    const res = await old.callTool({ name: "project_state", arguments: {} });
+    assert.equal(res.isError, true);
+    assert.equal(res.structuredContent.error.code, "app_unavailable");
+    const bad = await old.callTool({ name: "project_state", arguments: { bogus: 1 } });
+    assert.equal(bad.isError, true);
+    assert.equal(bad.structuredContent.error.code, "invalid_arguments");
+    await old.ping();
+  } finally {
+    await old.close();
+    fs.rmSync(folder, { recursive: true, force: true });
+  }
 });
 
 // The editor double plays the editor's side of the link from a script; one list of items per request.

@@ -1,0 +1,41 @@
+#pragma once
+// The MCP server's wire: one message per line on a pair of streams. Lines are read with a bound on
+// their length and written whole, one at a time, whichever thread writes them.
+
+#include <cstddef>
+#include <iosfwd>
+#include <mutex>
+#include <string>
+#include <string_view>
+
+namespace wn::automation {
+
+// Longest accepted input line, counted after a trailing carriage return is removed.
+inline constexpr std::size_t kMcpMaxLineBytes = 8388608;
+
+// What one bounded line read produced.
+enum class McpLineStatus { Line, TooLong, End };
+
+// Reads one line (without its line feed and one trailing carriage return) holding at most maxBytes;
+// a longer line is read to its end and thrown away, so memory stays bounded whatever the input.
+McpLineStatus ReadBoundedLine(std::istream& in, std::string& line, std::size_t maxBytes = kMcpMaxLineBytes);
+
+// Writes lines to one stream, each followed by a line feed and flushed at once. Safe to share
+// between threads: a line is never interleaved with another.
+class McpLineWriter {
+public:
+    explicit McpLineWriter(std::ostream& out) : out_(out) {}
+
+    void WriteLine(std::string_view text);
+
+private:
+    std::mutex mutex_;
+    std::ostream& out_;
+};
+
+// Switches the process's standard input to binary mode where the C runtime translates text (Windows),
+// so a 0x1A byte inside a line is data and not the end of input. Nothing to do elsewhere. Without a
+// standard input there is nothing to switch; the read loop then ends at once.
+void ReadStandardInputAsBinary();
+
+}  // namespace wn::automation
