@@ -1,5 +1,6 @@
 #include "automation/bridge_client.h"
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <cstdio>
@@ -7,6 +8,7 @@
 #include <random>
 
 #include "automation/automation_session.h"
+#include "automation/call_cancellation.h"
 #include "link/link_endpoint.h"
 #include "platform/app_identity.h"
 #include "platform/base64.h"
@@ -25,6 +27,8 @@ constexpr std::int64_t kCallReconnectPauseMs = 50;
 constexpr std::int64_t kCallHeartbeatIntervalMs = 1000;
 // The dialog probe enumerates windows, so it runs at most this often while a call waits.
 constexpr auto kDialogCheckInterval = std::chrono::milliseconds(100);
+// How soon a call given up by its caller stops waiting.
+constexpr auto kCancelCheckInterval = std::chrono::milliseconds(50);
 
 std::atomic<std::uint64_t> g_requestCounter{1};
 
@@ -101,6 +105,11 @@ bool FailCall(ToolCallResult* failure, std::string code, std::string message) {
     return false;
 }
 
+// The caller gave the call up (a cancelled MCP request): nobody reads this result.
+bool Canceled(ToolCallResult* failure) {
+    return FailCall(failure, "canceled", "the call was canceled before the application answered");
+}
+
 // Starts the call's endpoint and waits for the editor's Hello.
 bool Connect(const BridgeOptions& options, const AutomationSession& session, link::LinkEndpoint& endpoint,
              ToolCallResult* failure) {
@@ -121,7 +130,10 @@ bool Connect(const BridgeOptions& options, const AutomationSession& session, lin
         return FailCall(failure, "invalid_session", "the automation session endpoint does not match its nonce");
     }
     const auto deadline = AddMilliseconds(Clock::now(), options.connectTimeoutMs);
-    while (!endpoint.IsConnected() && Clock::now() < deadline) endpoint.WaitForActivity(deadline);
+    while (!endpoint.IsConnected() && Clock::now() < deadline) {
+        if (CurrentCallCanceled()) return Canceled(failure);
+        endpoint.WaitForActivity(std::min(deadline, Clock::now() + kCancelCheckInterval));
+    }
     if (!endpoint.IsConnected()) {
         return FailCall(failure, "app_unavailable",
                       WithReason("the application did not accept the local automation connection",
@@ -163,6 +175,7 @@ bool AwaitAnswer(const BridgeOptions& options, const AutomationSession& session,
     const auto deadline = AddMilliseconds(queuedAt, options.callTimeoutMs);
     auto nextDialogCheck = queuedAt + kDialogCheckInterval;
     for (;;) {
+        if (CurrentCallCanceled()) return Canceled(failure);
         if (Clock::now() >= deadline) {
             const std::string lastError = endpoint.LastError();
             return FailCall(failure, "timeout",
@@ -193,7 +206,7 @@ bool AwaitAnswer(const BridgeOptions& options, const AutomationSession& session,
             }
             nextDialogCheck = now + kDialogCheckInterval;
         }
-        endpoint.WaitForActivity(std::min(deadline, nextDialogCheck));
+        endpoint.WaitForActivity(std::min({deadline, nextDialogCheck, now + kCancelCheckInterval}));
     }
 }
 

@@ -24,7 +24,10 @@ void McpEditorQueue::Push(Json id, Work work) {
 void McpEditorQueue::Cancel(const Json& id) {
     const std::lock_guard<std::mutex> lock(mutex_);
     if (std::erase_if(queue_, [&id](const Item& item) { return item.id == id; }) > 0) room_.notify_all();
-    if (running_ && runningId_ == id) runningCancelled_ = true;
+    if (running_ && runningId_ == id) {
+        runningCancelled_ = true;
+        if (runningCancellation_) runningCancellation_->Cancel();
+    }
 }
 
 void McpEditorQueue::Finish() {
@@ -47,9 +50,16 @@ void McpEditorQueue::Serve() {
         running_ = true;
         runningCancelled_ = false;
         runningId_ = std::move(item.id);
+        CallCancellation cancellation;
+        runningCancellation_ = &cancellation;
         lock.unlock();
-        const Json response = item.work();
+        Json response;
+        {
+            ScopedCallCancellation scope(&cancellation);
+            response = item.work();
+        }
         lock.lock();
+        runningCancellation_ = nullptr;
         // Checked and sent under the lock: a cancellation either comes first and silences the
         // response, or comes after it was sent.
         if (!runningCancelled_) deliver_(response);

@@ -10,6 +10,7 @@
 #include <mutex>
 #include <thread>
 
+#include "automation/call_cancellation.h"
 #include "platform/json.h"
 
 namespace wn::automation {
@@ -32,8 +33,8 @@ public:
 
     // Waits while kMaxWaiting requests are already waiting.
     void Push(platform::Json id, Work work);
-    // A queued request with this id is dropped; a running one runs to its end, but its response is
-    // not sent.
+    // A queued request with this id is dropped; for a running one the editor call stops waiting
+    // (see CallCancellation) and its response is not sent.
     void Cancel(const platform::Json& id);
     // Lets the queued work run to its end, then stops the worker.
     void Finish();
@@ -55,6 +56,7 @@ private:
     bool running_ = false;
     bool runningCancelled_ = false;
     platform::Json runningId_;
+    CallCancellation* runningCancellation_ = nullptr;
     std::thread worker_;  // started with the first request
 };
 

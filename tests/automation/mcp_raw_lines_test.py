@@ -350,6 +350,25 @@ class EditorQueue(unittest.TestCase):
         responses, _ = self.run_session(cancelled="a")
         self.assertEqual([r["id"] for r in responses], ["p", "b", "c"])
 
+    def test_a_cancelled_running_call_stops_waiting(self):
+        # The editor never answers "a": once "a" is cancelled, zorv gives it up and "b" goes ahead
+        # instead of queueing behind the 30 s call timeout.
+        root = tempfile.TemporaryDirectory(prefix="zorv-test-")
+        self.addCleanup(root.cleanup)
+        double = zorvtest.EditorDouble(root.name, {"requests": [
+            [], [{"response": {"ok": True, "result": {"call": "second"}}}]]})
+        self.addCleanup(double.close)
+        live = LiveSession(self, double.data)
+        live.send(INIT, READY)
+        live.wait_for(0, timeout=60)
+        live.send(call("a"))
+        time.sleep(0.5 * SLOW)
+        live.send(cancel("a"), call("b"))
+        answer, _ = live.wait_for("b", timeout=15)
+        self.assertEqual(answer["result"]["structuredContent"], {"call": "second"})
+        self.assertEqual(live.finish(timeout=60), 0)
+        self.assertEqual([r["id"] for r in live.responses()[1:]], ["b"])
+
 
 def padded(rid, total, tail=b""):
     """A ping request padded with blanks to exactly total bytes (tail counted in)."""
