@@ -30,17 +30,18 @@ TEST(ToolTypes, ToolListCarriesHintsAndSchemaButNotImages) {
 }
 
 TEST(ToolTypes, ResourceListWritesOnlyWhatIsSet) {
+    // Texts are moved in as strings: assigning the literals trips a false -Wrestrict of MinGW GCC 12 at -O3.
     ResourceDefinition bare;
-    bare.uri = "zorv://a";
-    bare.name = "a";
+    bare.uri = std::string("zorv://a");
+    bare.name = std::string("a");
     ResourceDefinition prioritised = bare;
     prioritised.annotations.priority = 0.5;
     ResourceDefinition full;
-    full.uri = "zorv://b";
-    full.name = "b";
-    full.title = "B";
-    full.description = "Bee.";
-    full.mimeType = "application/json";
+    full.uri = std::string("zorv://b");
+    full.name = std::string("b");
+    full.title = std::string("B");
+    full.description = std::string("Bee.");
+    full.mimeType = std::string("application/json");
     full.size = 0;
     full.annotations.audience = {"assistant", "user"};
     full.annotations.lastModified = "2026-01-01T00:00:00Z";
