@@ -2,6 +2,8 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 
 namespace wn::platform {
 
@@ -22,6 +24,25 @@ struct EscapeTable {
     }
 };
 constexpr EscapeTable kEscapes;
+
+std::uint64_t LoadWord(const char* bytes) {
+    std::uint64_t word;
+    std::memcpy(&word, bytes, sizeof word);
+    return word;
+}
+
+// Whether any of the eight bytes is below 0x20, a quote or a backslash: the bytes kEscapes rewrites.
+// Each test is exact about "any", which is all the caller asks.
+bool NeedsEscape(std::uint64_t word) {
+    constexpr std::uint64_t kOnes = 0x0101010101010101ull;
+    constexpr std::uint64_t kHighs = 0x8080808080808080ull;
+    const std::uint64_t quote = word ^ (kOnes * '"');
+    const std::uint64_t backslash = word ^ (kOnes * '\\');
+    const std::uint64_t control = (word - kOnes * 0x20) & ~word;
+    const std::uint64_t zeroQuote = (quote - kOnes) & ~quote;
+    const std::uint64_t zeroBackslash = (backslash - kOnes) & ~backslash;
+    return ((control | zeroQuote | zeroBackslash) & kHighs) != 0;
+}
 
 void AppendNewLine(std::string& out, int indent, int depth) {
     out.push_back('\n');
@@ -55,9 +76,16 @@ void AppendJsonString(std::string& out, std::string_view bytes) {
     const char* data = bytes.data();
     const std::size_t size = bytes.size();
     std::size_t runStart = 0;
-    for (std::size_t i = 0; i < size; ++i) {
+    std::size_t i = 0;
+    for (;;) {
+        // Eight bytes at a time up to the next byte that needs an escape; most texts have none.
+        while (i + 8 <= size && !NeedsEscape(LoadWord(data + i))) i += 8;
+        if (i >= size) break;
         const char code = kEscapes.code[static_cast<unsigned char>(data[i])];
-        if (code == 0) continue;
+        if (code == 0) {
+            ++i;
+            continue;
+        }
         out.append(data + runStart, i - runStart);
         runStart = i + 1;
         if (code == 'u') {
@@ -69,6 +97,7 @@ void AppendJsonString(std::string& out, std::string_view bytes) {
             const char escape[2] = {'\\', code};
             out.append(escape, sizeof escape);
         }
+        ++i;
     }
     out.append(data + runStart, size - runStart);
     out.push_back('"');
