@@ -90,6 +90,31 @@ Json ToolListJson(const std::vector<ToolDefinition>& tools) {
     return list;
 }
 
+std::string ToolListResultText(const std::vector<ToolDefinition>& tools) {
+    std::string text;
+    text.reserve(std::size_t{1} << 20);  // the whole listing, with room to grow, in one block
+    // Members in the byte-wise key order every written object has.
+    text += "{\"tools\":[";
+    bool first = true;
+    for (const ToolDefinition& tool : tools) {
+        if (!first) text += ',';
+        first = false;
+        text += "{\"annotations\":";
+        platform::AppendJsonValue(text, ToolAnnotationsJson(tool), 0, 0);
+        text += ",\"description\":";
+        platform::AppendJsonString(text, tool.description);
+        text += ",\"inputSchema\":";
+        platform::AppendJsonValue(text, tool.inputSchema, 0, 0);
+        text += ",\"name\":";
+        platform::AppendJsonString(text, tool.name);
+        text += ",\"title\":";
+        platform::AppendJsonString(text, tool.title);
+        text += '}';
+    }
+    text += "]}";
+    return text;
+}
+
 Json ResourceAnnotationsJson(const ResourceDefinition& resource) {
     const ResourceAnnotations& given = resource.annotations;
     Json annotations = Json::MakeObject();

@@ -5,6 +5,10 @@
 #include <cstdint>
 #include <cstring>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace wn::platform {
 
 namespace {
@@ -44,6 +48,32 @@ bool NeedsEscape(std::uint64_t word) {
     return ((control | zeroQuote | zeroBackslash) & kHighs) != 0;
 }
 
+// The position of the first byte at or after from that needs an escape, or size. Sixteen bytes at a
+// time where SSE2 is there, then eight, then one: most texts have nothing to escape.
+std::size_t NextToEscape(const char* data, std::size_t from, std::size_t size) {
+    std::size_t i = from;
+#if defined(__SSE2__)
+    const __m128i quote = _mm_set1_epi8('"');
+    const __m128i backslash = _mm_set1_epi8('\\');
+    const __m128i lastControl = _mm_set1_epi8(0x1F);
+    for (; i + 16 <= size; i += 16) {
+        const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(data + i));
+        // Unsigned max(block, 0x1F) == 0x1F exactly where a byte is below 0x20.
+        const __m128i control = _mm_cmpeq_epi8(_mm_max_epu8(block, lastControl), lastControl);
+        const __m128i special = _mm_or_si128(_mm_cmpeq_epi8(block, quote), _mm_cmpeq_epi8(block, backslash));
+        const int mask = _mm_movemask_epi8(_mm_or_si128(control, special));
+        if (mask != 0) return i + static_cast<std::size_t>(__builtin_ctz(static_cast<unsigned>(mask)));
+    }
+#endif
+    while (i + 8 <= size && !NeedsEscape(LoadWord(data + i))) i += 8;
+    // The last eight bytes overlap bytes already found clean, so a clean word ends the search.
+    if (i < size && i + 8 > size && size - from >= 8 && !NeedsEscape(LoadWord(data + size - 8))) return size;
+    for (; i < size; ++i) {
+        if (kEscapes.code[static_cast<unsigned char>(data[i])] != 0) return i;
+    }
+    return size;
+}
+
 void AppendNewLine(std::string& out, int indent, int depth) {
     out.push_back('\n');
     out.append(static_cast<std::size_t>(indent) * static_cast<std::size_t>(depth), ' ');
@@ -76,16 +106,8 @@ void AppendJsonString(std::string& out, std::string_view bytes) {
     const char* data = bytes.data();
     const std::size_t size = bytes.size();
     std::size_t runStart = 0;
-    std::size_t i = 0;
-    for (;;) {
-        // Eight bytes at a time up to the next byte that needs an escape; most texts have none.
-        while (i + 8 <= size && !NeedsEscape(LoadWord(data + i))) i += 8;
-        if (i >= size) break;
+    for (std::size_t i = NextToEscape(data, 0, size); i < size; i = NextToEscape(data, i, size)) {
         const char code = kEscapes.code[static_cast<unsigned char>(data[i])];
-        if (code == 0) {
-            ++i;
-            continue;
-        }
         out.append(data + runStart, i - runStart);
         runStart = i + 1;
         if (code == 'u') {

@@ -29,6 +29,24 @@ TEST(ToolTypes, ToolListCarriesHintsAndSchemaButNotImages) {
               R"("description":"Cuts.","inputSchema":{"type":"object"},"name":"cut","title":"Cut"})");
 }
 
+TEST(ToolTypes, ListingTextIsTheDumpOfTheToolTable) {
+    ToolDefinition tool;
+    tool.name = "cut";
+    tool.title = "Cut \"here\"";
+    tool.description = "Cuts.\nTwice\\over\x01.";
+    tool.inputSchema = Json::MakeObject()
+                           .Set("type", "object")
+                           .Set("properties", Json::MakeObject().Set("b", 1).Set("a", Json::MakeArray().PushBack(2.5)));
+    tool.readOnly = false;
+    tool.destructive = true;
+    for (const std::vector<ToolDefinition>& tools :
+         {std::vector<ToolDefinition>{}, {ToolDefinition{}}, {tool, ToolDefinition{}, tool}}) {
+        Json listing = Json::MakeObject();
+        listing.Set("tools", ToolListJson(tools));
+        EXPECT_EQ(ToolListResultText(tools), listing.Dump());
+    }
+}
+
 TEST(ToolTypes, ResourceListWritesOnlyWhatIsSet) {
     ResourceDefinition bare;
     bare.uri = "zorv://a";
