@@ -9,6 +9,8 @@ The four commands take turns in every round, so a load on the machine falls on a
 With --instructions, each is also run once under callgrind and its instruction count printed (Linux).
 
 usage: startup_bench.py [path/to/zorv] [--runs N] [--canned path/to/canned_reply_server] [--instructions]
+                        [--baseline path/to/another/zorv]
+--baseline adds another build's two rows to the same rounds, for before/after figures.
 ZORV_EMULATOR (for example "wine") runs zorv.exe and both floors through the emulator alike; the floor of
 the whole-process case is then the canned server started without arguments, which exits at once."""
 import argparse
@@ -105,6 +107,7 @@ def main():
     parser.add_argument("--runs", type=int, default=100)
     parser.add_argument("--canned", help="the canned-reply server (default: bench/ of zorv's build folder)")
     parser.add_argument("--instructions", action="store_true", help="also count instructions with callgrind")
+    parser.add_argument("--baseline", help="another zorv build measured in the same rounds")
     args = parser.parse_args()
 
     zorv = os.path.abspath(args.zorv)
@@ -123,12 +126,13 @@ def main():
         zorv_mcp = emulator + [zorv, "mcp"]
         listing_bytes = write_replies(zorv_mcp, env, replies)
         true_cmd = emulator + [canned] if emulator else ["/bin/true"]
-        cases = [
-            ("process", "floor: " + " ".join(os.path.basename(w) for w in true_cmd), true_cmd, None),
-            ("process", "zorv tools --json", emulator + [zorv, "tools", "--json"], None),
-            ("listing", "floor: canned-reply server", emulator + [canned, replies], b"".join(SESSION)),
-            ("listing", "zorv mcp", zorv_mcp, b"".join(SESSION)),
-        ]
+        builds = [("zorv", zorv)]
+        if args.baseline:
+            builds.append(("baseline", os.path.abspath(args.baseline)))
+        cases = [("process", "floor: " + " ".join(os.path.basename(w) for w in true_cmd), true_cmd, None)]
+        cases += [("process", name + " tools --json", emulator + [path, "tools", "--json"], None) for name, path in builds]
+        cases.append(("listing", "floor: canned-reply server", emulator + [canned, replies], b"".join(SESSION)))
+        cases += [("listing", name + " mcp", emulator + [path, "mcp"], b"".join(SESSION)) for name, path in builds]
         for _ in range(5):  # warm the file cache and the emulator
             for kind, _, command, _ in cases:
                 (whole_process if kind == "process" else first_listing)(command, env)
@@ -137,7 +141,7 @@ def main():
             for i, (kind, _, command, _) in enumerate(cases):
                 times[i].append((whole_process if kind == "process" else first_listing)(command, env))
 
-        print("%d rounds, the four commands in turn; tools/list answer %d bytes" % (args.runs, listing_bytes))
+        print("%d rounds, the %d commands in turn; tools/list answer %d bytes" % (args.runs, len(cases), listing_bytes))
         print("%-34s %12s %12s %8s %16s" % ("", "median ms", "p90 ms", "ratio", "instructions"))
         goals = {"process": 3.0, "listing": 2.0}
         floor = {}

@@ -68,12 +68,14 @@ const ResourceDefinition* FindResourceByUri(const std::vector<ResourceDefinition
 }
 
 Json ToolAnnotationsJson(const ToolDefinition& tool) {
-    Json annotations = Json::MakeObject();
-    annotations.Set("readOnlyHint", tool.readOnly);
-    annotations.Set("destructiveHint", tool.destructive);
-    annotations.Set("idempotentHint", tool.idempotent);
-    annotations.Set("openWorldHint", false);
-    return annotations;
+    // Built in key order, in one block: it is made once per tool for every listing.
+    Json::Object annotations;
+    annotations.reserve(4);
+    annotations.emplace_back("destructiveHint", tool.destructive);
+    annotations.emplace_back("idempotentHint", tool.idempotent);
+    annotations.emplace_back("openWorldHint", false);
+    annotations.emplace_back("readOnlyHint", tool.readOnly);
+    return Json(std::move(annotations));
 }
 
 Json ToolListJson(const std::vector<ToolDefinition>& tools) {
@@ -90,7 +92,7 @@ Json ToolListJson(const std::vector<ToolDefinition>& tools) {
     return list;
 }
 
-std::string ToolListResultText(const std::vector<ToolDefinition>& tools) {
+std::string ToolListingText(const std::vector<ToolDefinition>& tools) {
     std::string text;
     text.reserve(std::size_t{1} << 20);  // the whole listing, with room to grow, in one block
     // Members in the byte-wise key order every written object has.

@@ -90,7 +90,7 @@ platform::Json ToolAnnotationsJson(const ToolDefinition& tool);
 platform::Json ToolListJson(const std::vector<ToolDefinition>& tools);
 // The compact text of {"tools": ToolListJson(tools)}, byte for byte, written straight from the
 // definitions without copying any input schema: the listing a server answers tools/list with.
-std::string ToolListResultText(const std::vector<ToolDefinition>& tools);
+std::string ToolListingText(const std::vector<ToolDefinition>& tools);
 platform::Json ResourceAnnotationsJson(const ResourceDefinition& resource);
 platform::Json ResourceListJson(const std::vector<ResourceDefinition>& resources);
 

@@ -47,7 +47,7 @@ void PrintToolLines(const automation::ToolDefinition& tool, std::string& text) {
 }  // namespace
 
 std::string ToolListText(const std::vector<automation::ToolDefinition>& tools) {
-    return automation::ToolListResultText(tools);
+    return automation::ToolListingText(tools);
 }
 
 int PrintToolList(const CliArgs& args, std::ostream& out) {

@@ -43,7 +43,7 @@ TEST(ToolTypes, ListingTextIsTheDumpOfTheToolTable) {
          {std::vector<ToolDefinition>{}, {ToolDefinition{}}, {tool, ToolDefinition{}, tool}}) {
         Json listing = Json::MakeObject();
         listing.Set("tools", ToolListJson(tools));
-        EXPECT_EQ(ToolListResultText(tools), listing.Dump());
+        EXPECT_EQ(ToolListingText(tools), listing.Dump());
     }
 }
 
