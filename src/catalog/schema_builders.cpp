@@ -12,9 +12,11 @@ namespace {
 // A fragment's members, added in byte-wise key order ("additionalProperties" < "description" < "enum" <
 // "items" < "maxItems" < "maximum" < "minItems" < "minimum" < "properties" < "required" < "type" <
 // "uniqueItems") so that each lands at the end of the flat object: no search, no shifting.
+// Each builder says how many members it writes, so the block is allocated once at its exact size:
+// the catalog holds thousands of fragments, and slack in each is memory the process must touch.
 class Members {
 public:
-    Members() { members_.reserve(6); }  // the most any fragment has: an array's
+    explicit Members(std::size_t count) { members_.reserve(count); }
     Members& Add(const char* key, Json value) {
         members_.emplace_back(key, std::move(value));
         return *this;
@@ -37,21 +39,24 @@ Json StringArray(const Texts& texts) {
     return Json(std::move(list));
 }
 
+std::size_t Count(const std::string& description) { return description.empty() ? 0 : 1; }
+
 Json Simple(const char* type, std::string description) {
-    return Members().AddDescription(std::move(description)).Add("type", type).Take();
+    return Members(1 + Count(description)).AddDescription(std::move(description)).Add("type", type).Take();
 }
 
 Json Enumeration(Json values, std::string description) {
-    Members members;
+    Members members(2 + Count(description));
     members.AddDescription(std::move(description)).Add("enum", std::move(values));
     return members.Add("type", "string").Take();
 }
 
 template <typename Names>
 Json ClosedObject(Json properties, const Names& required) {
-    Members members;
+    const bool anyRequired = std::size(required) > 0;
+    Members members(anyRequired ? 4 : 3);
     members.Add("additionalProperties", false).Add("properties", std::move(properties));
-    if (std::size(required) > 0) members.Add("required", StringArray(required));
+    if (anyRequired) members.Add("required", StringArray(required));
     return members.Add("type", "object").Take();
 }
 
@@ -62,14 +67,14 @@ Json StringSchema(std::string description) { return Simple("string", std::move(d
 Json BooleanSchema(std::string description) { return Simple("boolean", std::move(description)); }
 
 Json IntegerSchema(std::int64_t minimum, std::optional<std::int64_t> maximum, std::string description) {
-    Members members;
+    Members members(2 + Count(description) + (maximum ? 1 : 0));
     members.AddDescription(std::move(description));
     if (maximum) members.Add("maximum", *maximum);
     return members.Add("minimum", minimum).Add("type", "integer").Take();
 }
 
 Json NumberSchema(double minimum, std::optional<double> maximum, std::string description) {
-    Members members;
+    Members members(2 + Count(description) + (maximum ? 1 : 0));
     members.AddDescription(std::move(description));
     if (maximum) members.Add("maximum", *maximum);
     return members.Add("minimum", minimum).Add("type", "number").Take();
@@ -85,7 +90,7 @@ Json StringEnumSchema(const std::vector<std::string>& values, std::string descri
 
 Json ArraySchema(Json items, std::uint64_t minItems, std::optional<std::uint64_t> maxItems, bool uniqueItems,
                  std::string description) {
-    Members members;
+    Members members(3 + Count(description) + (maxItems ? 1 : 0) + (uniqueItems ? 1 : 0));
     members.AddDescription(std::move(description)).Add("items", std::move(items));
     if (maxItems) members.Add("maxItems", static_cast<std::int64_t>(*maxItems));
     members.Add("minItems", static_cast<std::int64_t>(minItems)).Add("type", "array");
@@ -114,7 +119,7 @@ Json ObjectSchema(Json properties, const std::vector<std::string>& required) {
     return ClosedObject(std::move(properties), required);
 }
 
-Json EmptyObjectSchema() { return Members().Add("additionalProperties", false).Add("type", "object").Take(); }
+Json EmptyObjectSchema() { return Members(2).Add("additionalProperties", false).Add("type", "object").Take(); }
 
 Json NoPropertiesSchema() { return ObjectSchema(Json::MakeObject(), {}); }
 
