@@ -1,5 +1,6 @@
 #include "automation/tool_types.h"
 
+#include <ostream>
 #include <utility>
 
 #include "platform/text.h"
@@ -92,9 +93,11 @@ Json ToolListJson(const std::vector<ToolDefinition>& tools) {
     return list;
 }
 
-std::string ToolListingText(const std::vector<ToolDefinition>& tools) {
-    std::string text;
-    text.reserve(std::size_t{1} << 20);  // the whole listing, with room to grow, in one block
+namespace {
+
+// Appends the listing to text; after each tool, spill(text) may hand the text so far on and clear it.
+template <typename Spill>
+void AppendToolListing(const std::vector<ToolDefinition>& tools, std::string& text, Spill spill) {
     // Members in the byte-wise key order every written object has.
     text += "{\"tools\":[";
     bool first = true;
@@ -112,9 +115,33 @@ std::string ToolListingText(const std::vector<ToolDefinition>& tools) {
         text += ",\"title\":";
         platform::AppendJsonString(text, tool.title);
         text += '}';
+        spill(text);
     }
     text += "]}";
+}
+
+}  // namespace
+
+std::string ToolListingText(const std::vector<ToolDefinition>& tools) {
+    std::string text;
+    text.reserve(std::size_t{1} << 20);  // the whole listing, with room to grow, in one block
+    AppendToolListing(tools, text, [](std::string&) {});
     return text;
+}
+
+void WriteToolListing(const std::vector<ToolDefinition>& tools, std::ostream& out) {
+    // Written in pieces through one small buffer: a listing-sized block would be fresh memory to fault in.
+    constexpr std::size_t kPiece = std::size_t{1} << 16;
+    std::string text;
+    text.reserve(kPiece + (kPiece >> 1));
+    auto write = [&out](std::string& piece) {
+        out.write(piece.data(), static_cast<std::streamsize>(piece.size()));
+        piece.clear();
+    };
+    AppendToolListing(tools, text, [&](std::string& piece) {
+        if (piece.size() >= kPiece) write(piece);
+    });
+    write(text);
 }
 
 Json ResourceAnnotationsJson(const ResourceDefinition& resource) {

@@ -54,7 +54,8 @@ int PrintToolList(const CliArgs& args, std::ostream& out) {
     const auto& tools = catalog::ToolCatalog();
     for (std::size_t i = 1; i < args.size(); ++i) {
         if (args[i] == "--json") {
-            out << ToolListText(tools) << "\n";
+            automation::WriteToolListing(tools, out);
+            out << "\n";
             return 0;
         }
     }

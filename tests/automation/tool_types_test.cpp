@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sstream>
+
 namespace wn::automation {
 namespace {
 
@@ -40,10 +42,14 @@ TEST(ToolTypes, ListingTextIsTheDumpOfTheToolTable) {
     tool.readOnly = false;
     tool.destructive = true;
     for (const std::vector<ToolDefinition>& tools :
-         {std::vector<ToolDefinition>{}, {ToolDefinition{}}, {tool, ToolDefinition{}, tool}}) {
+         {std::vector<ToolDefinition>{}, {ToolDefinition{}}, {tool, ToolDefinition{}, tool},
+          std::vector<ToolDefinition>(2000, tool)}) {  // the last is written in several pieces
         Json listing = Json::MakeObject();
         listing.Set("tools", ToolListJson(tools));
         EXPECT_EQ(ToolListingText(tools), listing.Dump());
+        std::ostringstream written;
+        WriteToolListing(tools, written);
+        EXPECT_EQ(written.str(), listing.Dump());
     }
 }
 
