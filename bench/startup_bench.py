@@ -22,6 +22,7 @@ import statistics
 import subprocess
 import sys
 import tempfile
+import threading
 import time
 
 HERE = os.path.dirname(os.path.abspath(__file__))
@@ -41,11 +42,22 @@ def line(message):
 SESSION = [line(INIT), line(READY), line(LIST)]
 
 
+def bounded(proc):
+    """A watchdog that kills proc after WAIT_SECONDS. Waiting with a timeout instead would poll with
+    sleeps of growing length, and those sleeps would be measured."""
+    watchdog = threading.Timer(WAIT_SECONDS, proc.kill)
+    watchdog.start()
+    return watchdog
+
+
 def whole_process(command, env):
     start = time.perf_counter()
-    subprocess.run(command, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, env=env, check=False,
-                   timeout=WAIT_SECONDS)
-    return time.perf_counter() - start
+    proc = subprocess.Popen(command, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, env=env)
+    watchdog = bounded(proc)
+    proc.wait()
+    elapsed = time.perf_counter() - start
+    watchdog.cancel()
+    return elapsed
 
 
 def first_listing(command, env):
@@ -53,6 +65,7 @@ def first_listing(command, env):
     start = time.perf_counter()
     proc = subprocess.Popen(command, stdin=subprocess.PIPE, stdout=subprocess.PIPE, stderr=subprocess.DEVNULL,
                             env=env)
+    watchdog = bounded(proc)
     try:
         proc.stdin.write(b"".join(SESSION))
         proc.stdin.flush()
@@ -65,11 +78,12 @@ def first_listing(command, env):
         elapsed = time.perf_counter() - start
         proc.stdin.close()
         proc.stdout.read()
-        proc.wait(timeout=WAIT_SECONDS)
+        proc.wait()
     finally:
+        watchdog.cancel()
         if proc.poll() is None:
             proc.kill()
-            proc.wait(timeout=WAIT_SECONDS)
+            proc.wait()
     return elapsed
 
 
