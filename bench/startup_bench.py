@@ -51,9 +51,13 @@ def bounded(proc):
 
 
 def whole_process(command, env):
+    """Seconds from spawn to exit, with the output read from a pipe as a caller would (under Wine,
+    writing to /dev/null is itself slow and would measure Wine rather than the program)."""
     start = time.perf_counter()
-    proc = subprocess.Popen(command, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, env=env)
+    proc = subprocess.Popen(command, stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, env=env)
     watchdog = bounded(proc)
+    while proc.stdout.read(1 << 20):
+        pass
     proc.wait()
     elapsed = time.perf_counter() - start
     watchdog.cancel()
