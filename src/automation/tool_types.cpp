@@ -1,5 +1,6 @@
 #include "automation/tool_types.h"
 
+#include <ostream>
 #include <utility>
 
 #include "platform/post_process.h"
@@ -68,12 +69,14 @@ const ResourceDefinition* FindResourceByUri(const std::vector<ResourceDefinition
 }
 
 Json ToolAnnotationsJson(const ToolDefinition& tool) {
-    Json annotations = Json::MakeObject();
-    annotations.Set("readOnlyHint", tool.readOnly);
-    annotations.Set("destructiveHint", tool.destructive);
-    annotations.Set("idempotentHint", tool.idempotent);
-    annotations.Set("openWorldHint", false);
-    return annotations;
+    // Built in key order, in one block: it is made once per tool for every listing.
+    Json::Object annotations;
+    annotations.reserve(4);
+    annotations.emplace_back("destructiveHint", tool.destructive);
+    annotations.emplace_back("idempotentHint", tool.idempotent);
+    annotations.emplace_back("openWorldHint", false);
+    annotations.emplace_back("readOnlyHint", tool.readOnly);
+    return Json(std::move(annotations));
 }
 
 Json ToolListJson(const std::vector<ToolDefinition>& tools) {
@@ -88,6 +91,57 @@ Json ToolListJson(const std::vector<ToolDefinition>& tools) {
         list.PushBack(std::move(entry));
     }
     return list;
+}
+
+namespace {
+
+// Appends the listing to text; after each tool, spill(text) may hand the text so far on and clear it.
+template <typename Spill>
+void AppendToolListing(const std::vector<ToolDefinition>& tools, std::string& text, Spill spill) {
+    // Members in the byte-wise key order every written object has.
+    text += "{\"tools\":[";
+    bool first = true;
+    for (const ToolDefinition& tool : tools) {
+        if (!first) text += ',';
+        first = false;
+        text += "{\"annotations\":";
+        platform::AppendJsonValue(text, ToolAnnotationsJson(tool), 0, 0);
+        text += ",\"description\":";
+        platform::AppendJsonString(text, tool.description);
+        text += ",\"inputSchema\":";
+        platform::AppendJsonValue(text, tool.inputSchema, 0, 0);
+        text += ",\"name\":";
+        platform::AppendJsonString(text, tool.name);
+        text += ",\"title\":";
+        platform::AppendJsonString(text, tool.title);
+        text += '}';
+        spill(text);
+    }
+    text += "]}";
+}
+
+}  // namespace
+
+std::string ToolListingText(const std::vector<ToolDefinition>& tools) {
+    std::string text;
+    text.reserve(std::size_t{1} << 20);  // the whole listing, with room to grow, in one block
+    AppendToolListing(tools, text, [](std::string&) {});
+    return text;
+}
+
+void WriteToolListing(const std::vector<ToolDefinition>& tools, std::ostream& out) {
+    // Written in pieces through one small buffer: a listing-sized block would be fresh memory to fault in.
+    constexpr std::size_t kPiece = std::size_t{1} << 16;
+    std::string text;
+    text.reserve(kPiece + (kPiece >> 1));
+    auto write = [&out](std::string& piece) {
+        out.write(piece.data(), static_cast<std::streamsize>(piece.size()));
+        piece.clear();
+    };
+    AppendToolListing(tools, text, [&](std::string& piece) {
+        if (piece.size() >= kPiece) write(piece);
+    });
+    write(text);
 }
 
 Json ResourceAnnotationsJson(const ResourceDefinition& resource) {

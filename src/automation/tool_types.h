@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <iosfwd>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -88,6 +89,11 @@ const ResourceDefinition* FindResourceByUri(const std::vector<ResourceDefinition
 
 platform::Json ToolAnnotationsJson(const ToolDefinition& tool);
 platform::Json ToolListJson(const std::vector<ToolDefinition>& tools);
+// The compact text of {"tools": ToolListJson(tools)}, byte for byte, written straight from the
+// definitions without copying any input schema: the listing a server answers tools/list with.
+std::string ToolListingText(const std::vector<ToolDefinition>& tools);
+// The same bytes, written to out piece by piece, for a caller that sends the listing once.
+void WriteToolListing(const std::vector<ToolDefinition>& tools, std::ostream& out);
 platform::Json ResourceAnnotationsJson(const ResourceDefinition& resource);
 platform::Json ResourceListJson(const std::vector<ResourceDefinition>& resources);
 

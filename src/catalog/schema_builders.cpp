@@ -1,69 +1,101 @@
 #include "catalog/schema_builders.h"
 
+#include <algorithm>
+#include <iterator>
+
 namespace wn::catalog {
 
 using platform::Json;
 
 namespace {
 
-Json Fragment(const char* type) {
-    Json schema = Json::MakeObject();
-    schema.Set("type", type);
-    return schema;
+// A fragment's members, added in byte-wise key order ("additionalProperties" < "description" < "enum" <
+// "items" < "maxItems" < "maximum" < "minItems" < "minimum" < "properties" < "required" < "type" <
+// "uniqueItems") so that each lands at the end of the flat object: no search, no shifting.
+// Each builder says how many members it writes, so the block is allocated once at its exact size:
+// the catalog holds thousands of fragments, and slack in each is memory the process must touch.
+class Members {
+public:
+    explicit Members(std::size_t count) { members_.reserve(count); }
+    Members& Add(const char* key, Json value) {
+        members_.emplace_back(key, std::move(value));
+        return *this;
+    }
+    Members& AddDescription(std::string description) {
+        if (!description.empty()) Add("description", std::move(description));
+        return *this;
+    }
+    Json Take() { return Json(std::move(members_)); }
+
+private:
+    Json::Object members_;
+};
+
+template <typename Texts>
+Json StringArray(const Texts& texts) {
+    Json::Array list;
+    list.reserve(std::size(texts));
+    for (const auto& text : texts) list.emplace_back(std::string(text));
+    return Json(std::move(list));
 }
 
-void SetDescription(Json& schema, std::string description) {
-    if (!description.empty()) schema.Set("description", std::move(description));
+std::size_t Count(const std::string& description) { return description.empty() ? 0 : 1; }
+
+Json Simple(const char* type, std::string description) {
+    return Members(1 + Count(description)).AddDescription(std::move(description)).Add("type", type).Take();
+}
+
+Json Enumeration(Json values, std::string description) {
+    Members members(2 + Count(description));
+    members.AddDescription(std::move(description)).Add("enum", std::move(values));
+    return members.Add("type", "string").Take();
+}
+
+template <typename Names>
+Json ClosedObject(Json properties, const Names& required) {
+    const bool anyRequired = std::size(required) > 0;
+    Members members(anyRequired ? 4 : 3);
+    members.Add("additionalProperties", false).Add("properties", std::move(properties));
+    if (anyRequired) members.Add("required", StringArray(required));
+    return members.Add("type", "object").Take();
 }
 
 }  // namespace
 
-Json StringSchema(std::string description) {
-    Json schema = Fragment("string");
-    SetDescription(schema, std::move(description));
-    return schema;
-}
+Json StringSchema(std::string description) { return Simple("string", std::move(description)); }
 
-Json BooleanSchema(std::string description) {
-    Json schema = Fragment("boolean");
-    SetDescription(schema, std::move(description));
-    return schema;
-}
+Json BooleanSchema(std::string description) { return Simple("boolean", std::move(description)); }
 
 Json IntegerSchema(std::int64_t minimum, std::optional<std::int64_t> maximum, std::string description) {
-    Json schema = Fragment("integer");
-    schema.Set("minimum", minimum);
-    if (maximum) schema.Set("maximum", *maximum);
-    SetDescription(schema, std::move(description));
-    return schema;
+    Members members(2 + Count(description) + (maximum ? 1 : 0));
+    members.AddDescription(std::move(description));
+    if (maximum) members.Add("maximum", *maximum);
+    return members.Add("minimum", minimum).Add("type", "integer").Take();
 }
 
 Json NumberSchema(double minimum, std::optional<double> maximum, std::string description) {
-    Json schema = Fragment("number");
-    schema.Set("minimum", minimum);
-    if (maximum) schema.Set("maximum", *maximum);
-    SetDescription(schema, std::move(description));
-    return schema;
+    Members members(2 + Count(description) + (maximum ? 1 : 0));
+    members.AddDescription(std::move(description));
+    if (maximum) members.Add("maximum", *maximum);
+    return members.Add("minimum", minimum).Add("type", "number").Take();
 }
 
-Json StringEnumSchema(std::vector<std::string> values, std::string description) {
-    Json schema = Fragment("string");
-    Json list = Json::MakeArray();
-    for (std::string& value : values) list.PushBack(std::move(value));
-    schema.Set("enum", std::move(list));
-    SetDescription(schema, std::move(description));
-    return schema;
+Json StringEnumSchema(std::initializer_list<std::string_view> values, std::string description) {
+    return Enumeration(StringArray(values), std::move(description));
+}
+
+Json StringEnumSchema(const std::vector<std::string>& values, std::string description) {
+    return Enumeration(StringArray(values), std::move(description));
 }
 
 Json ArraySchema(Json items, std::uint64_t minItems, std::optional<std::uint64_t> maxItems, bool uniqueItems,
                  std::string description) {
-    Json schema = Fragment("array");
-    schema.Set("items", std::move(items));
-    schema.Set("minItems", static_cast<std::int64_t>(minItems));
-    if (maxItems) schema.Set("maxItems", static_cast<std::int64_t>(*maxItems));
-    if (uniqueItems) schema.Set("uniqueItems", true);
-    SetDescription(schema, std::move(description));
-    return schema;
+    Members members(3 + Count(description) + (maxItems ? 1 : 0) + (uniqueItems ? 1 : 0));
+    members.AddDescription(std::move(description)).Add("items", std::move(items));
+    if (maxItems) members.Add("maxItems", static_cast<std::int64_t>(*maxItems));
+    members.Add("minItems", static_cast<std::int64_t>(minItems)).Add("type", "array");
+    if (uniqueItems) members.Add("uniqueItems", true);
+    return members.Take();
 }
 
 Json IntegerSchema(IntegerOptions options) {
@@ -79,30 +111,34 @@ Json ArraySchema(Json items, ArrayOptions options) {
                        std::move(options.text));
 }
 
-Json ObjectSchema(Json properties, std::vector<std::string> required) {
-    Json schema = Fragment("object");
-    schema.Set("properties", std::move(properties));
-    schema.Set("additionalProperties", false);
-    if (!required.empty()) {
-        Json names = Json::MakeArray();
-        for (std::string& name : required) names.PushBack(std::move(name));
-        schema.Set("required", std::move(names));
-    }
-    return schema;
+Json ObjectSchema(Json properties, std::initializer_list<std::string_view> required) {
+    return ClosedObject(std::move(properties), required);
 }
 
-Json EmptyObjectSchema() {
-    Json schema = Fragment("object");
-    schema.Set("additionalProperties", false);
-    return schema;
+Json ObjectSchema(Json properties, const std::vector<std::string>& required) {
+    return ClosedObject(std::move(properties), required);
 }
+
+Json EmptyObjectSchema() { return Members(2).Add("additionalProperties", false).Add("type", "object").Take(); }
 
 Json NoPropertiesSchema() { return ObjectSchema(Json::MakeObject(), {}); }
 
-Json Properties(std::initializer_list<std::pair<std::string, Json>> members) {
-    Json properties = Json::MakeObject();
-    for (const auto& [name, schema] : members) properties.Set(name, schema);
-    return properties;
+Json Properties(std::initializer_list<PropertyRow> members) {
+    // Rows come in the table's order: their names are sorted once, then each schema is moved straight
+    // to its place, rather than inserted one by one.
+    std::vector<const PropertyRow*> order;
+    order.reserve(members.size());
+    for (const PropertyRow& row : members) order.push_back(&row);
+    std::stable_sort(order.begin(), order.end(),
+                     [](const PropertyRow* a, const PropertyRow* b) { return a->name < b->name; });
+    Json::Object properties;
+    properties.reserve(order.size());
+    for (std::size_t i = 0; i < order.size(); ++i) {
+        // A name given twice keeps its last schema, as setting it twice would.
+        if (i + 1 < order.size() && order[i + 1]->name == order[i]->name) continue;
+        properties.emplace_back(std::string(order[i]->name), std::move(order[i]->schema));
+    }
+    return Json(std::move(properties));
 }
 
 }  // namespace wn::catalog

@@ -8,6 +8,7 @@
 #include <initializer_list>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -24,7 +25,8 @@ platform::Json IntegerSchema(std::int64_t minimum, std::optional<std::int64_t> m
 platform::Json NumberSchema(double minimum, std::optional<double> maximum = std::nullopt,
                             std::string description = {});
 // "enum" is written even when the list is empty; values keep the given order.
-platform::Json StringEnumSchema(std::vector<std::string> values, std::string description = {});
+platform::Json StringEnumSchema(std::initializer_list<std::string_view> values, std::string description = {});
+platform::Json StringEnumSchema(const std::vector<std::string>& values, std::string description = {});
 platform::Json ArraySchema(platform::Json items, std::uint64_t minItems,
                            std::optional<std::uint64_t> maxItems = std::nullopt, bool uniqueItems = false,
                            std::string description = {});
@@ -52,13 +54,21 @@ platform::Json NumberSchema(NumberOptions options);
 platform::Json ArraySchema(platform::Json items, ArrayOptions options);
 
 // A closed object; "required" keeps the given order and is left out when empty.
-platform::Json ObjectSchema(platform::Json properties, std::vector<std::string> required = {});
+platform::Json ObjectSchema(platform::Json properties, std::initializer_list<std::string_view> required = {});
+platform::Json ObjectSchema(platform::Json properties, const std::vector<std::string>& required);
 // The schema of a tool without arguments: no "properties" member at all.
 platform::Json EmptyObjectSchema();
 // Also a tool without arguments, but with an empty "properties" object; clients see both forms.
 platform::Json NoPropertiesSchema();
 
-// A properties object from name/schema pairs, for tables that read like the schema they build.
-platform::Json Properties(std::initializer_list<std::pair<std::string, platform::Json>> members);
+// One row of a properties table. The schema is mutable so that Properties can move it out of the
+// table (an initializer list only hands out const elements) instead of copying every fragment.
+struct PropertyRow {
+    std::string_view name;
+    mutable platform::Json schema;
+};
+
+// A properties object from name/schema rows, for tables that read like the schema they build.
+platform::Json Properties(std::initializer_list<PropertyRow> members);
 
 }  // namespace wn::catalog

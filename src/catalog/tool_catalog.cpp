@@ -413,8 +413,9 @@ std::vector<ToolDefinition> BuildToolCatalog() {
 }
 
 const std::vector<ToolDefinition>& ToolCatalog() {
-    static const std::vector<ToolDefinition> catalog = BuildToolCatalog();
-    return catalog;
+    // Never destroyed: the process would spend its last moments freeing every schema node one by one.
+    static const std::vector<ToolDefinition>* const catalog = new std::vector<ToolDefinition>(BuildToolCatalog());
+    return *catalog;
 }
 
 }  // namespace wn::catalog

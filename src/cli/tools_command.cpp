@@ -45,43 +45,18 @@ void PrintToolLines(const automation::ToolDefinition& tool, std::string& text) {
     }
 }
 
-// The tool table of "tools/list", written straight from the catalog: the same bytes as ToolListJson's
-// compact text, without copying every input schema first.
-void AppendToolListJson(const std::vector<automation::ToolDefinition>& tools, std::string& text) {
-    text += "{\"tools\":[";
-    bool first = true;
-    for (const automation::ToolDefinition& tool : tools) {
-        if (!first) text += ',';
-        first = false;
-        text += "{\"annotations\":";
-        platform::AppendJsonValue(text, automation::ToolAnnotationsJson(tool), 0, 0);
-        text += ",\"description\":";
-        platform::AppendJsonString(text, tool.description);
-        text += ",\"inputSchema\":";
-        platform::AppendJsonValue(text, tool.inputSchema, 0, 0);
-        text += ",\"name\":";
-        platform::AppendJsonString(text, tool.name);
-        text += ",\"title\":";
-        platform::AppendJsonString(text, tool.title);
-        text += '}';
-    }
-    text += "]}";
-}
-
 }  // namespace
 
 std::string ToolListText(const std::vector<automation::ToolDefinition>& tools) {
-    std::string text;
-    text.reserve(std::size_t{1} << 19);
-    AppendToolListJson(tools, text);
-    return text;
+    return automation::ToolListingText(tools);
 }
 
 int PrintToolList(const CliArgs& args, std::ostream& out) {
     const auto& tools = catalog::ToolCatalog();
     for (std::size_t i = 1; i < args.size(); ++i) {
         if (args[i] == "--json") {
-            out << ToolListText(tools) << "\n";
+            automation::WriteToolListing(tools, out);
+            out << "\n";
             return 0;
         }
     }

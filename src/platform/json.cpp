@@ -1,5 +1,6 @@
 #include "platform/json.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <new>
@@ -131,10 +132,25 @@ const Json::Object& Json::SharedEmptyObject() {
     return value;
 }
 
+namespace {
+
+// The first member whose key is not less than key.
+Json::Object::const_iterator LowerBound(const Json::Object& object, std::string_view key) {
+    return std::lower_bound(object.begin(), object.end(), key,
+                            [](const auto& member, std::string_view wanted) { return member.first < wanted; });
+}
+
+}  // namespace
+
+const Json* Json::Find(std::string_view key) const noexcept {
+    if (kind_ != Kind::Object) return nullptr;
+    auto it = LowerBound(object_, key);
+    return it != object_.end() && it->first == key ? &it->second : nullptr;
+}
+
 const Json& Json::Get(std::string_view key) const {
-    if (kind_ != Kind::Object) return SharedNull();
-    auto it = object_.find(key);
-    return it == object_.end() ? SharedNull() : it->second;
+    const Json* found = Find(key);
+    return found ? *found : SharedNull();
 }
 
 const Json& Json::At(std::size_t index) const {
@@ -142,9 +158,7 @@ const Json& Json::At(std::size_t index) const {
     return array_[index];
 }
 
-bool Json::Contains(std::string_view key) const {
-    return kind_ == Kind::Object && object_.find(key) != object_.end();
-}
+bool Json::Contains(std::string_view key) const { return Find(key) != nullptr; }
 
 std::size_t Json::Size() const noexcept {
     if (kind_ == Kind::Array) return array_.size();
@@ -223,7 +237,33 @@ Json& Json::Set(std::string key, Json value) {
         new (&object_) Object();
         kind_ = Kind::Object;
     }
-    object_.insert_or_assign(std::move(key), std::move(value));
+    // Small objects are the common case: room for four members at once instead of growing 1, 2, 4.
+    if (object_.capacity() == 0) object_.reserve(4);
+    // Builders mostly add keys in order: then the member goes at the end without a search.
+    if (object_.empty() || object_.back().first < key) {
+        object_.emplace_back(std::move(key), std::move(value));
+        return *this;
+    }
+    auto it = object_.begin() + (LowerBound(object_, key) - object_.cbegin());
+    if (it->first == key) {
+        it->second = std::move(value);
+    } else {
+        object_.emplace(it, std::move(key), std::move(value));
+    }
+    return *this;
+}
+
+Json& Json::Reserve(std::size_t count) {
+    if (kind_ == Kind::Array) {
+        array_.reserve(count);
+        return *this;
+    }
+    if (kind_ != Kind::Object) {
+        Release();
+        new (&object_) Object();
+        kind_ = Kind::Object;
+    }
+    object_.reserve(count);
     return *this;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // The one in-memory JSON value: null, bool, int64, uint64, double, UTF-8 string, array or object.
 // Objects keep their members in byte-wise key order, so every written document lists keys sorted.
+// They are held flat, sorted and unique by key: one block per object, found by binary search.
 // Readers never fail: misses give a shared null or the caller's fallback.
 
 #include <concepts>
@@ -10,6 +11,7 @@
 #include <map>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace wn::platform {
@@ -18,7 +20,8 @@ class Json {
 public:
     enum class Kind : int { Null = 0, Bool = 1, Int64 = 2, Uint64 = 3, Double = 4, String = 5, Array = 6, Object = 7 };
     using Array = std::vector<Json>;
-    using Object = std::map<std::string, Json, std::less<>>;
+    // Sorted by key, keys unique; only Json itself and its parser build one.
+    using Object = std::vector<std::pair<std::string, Json>>;
 
     using CancelHook = std::function<bool()>;
     using AdmissionHook = std::function<bool(std::uint64_t)>;
@@ -74,6 +77,9 @@ public:
     std::string_view StringView() const noexcept;
 
     Json& Set(std::string key, Json value);
+    // Room for this many members (object) or elements (array), so a builder that knows its size
+    // allocates once. A value of another kind becomes an empty object.
+    Json& Reserve(std::size_t count);
     Json& PushBack(Json value);
 
     // Compact (indent <= 0) or indented text; indented text ends with one line feed.
@@ -94,6 +100,7 @@ private:
     void Release() noexcept;
     void CopyFrom(const Json& other);
     void MoveFrom(Json& other) noexcept;
+    const Json* Find(std::string_view key) const noexcept;
 
     Kind kind_ = Kind::Null;
     union {

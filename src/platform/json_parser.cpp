@@ -401,12 +401,25 @@ private:
             return true;
         }
         if (!CheckCanceled()) return false;
+        // Written documents list keys sorted: while they come in order they go straight to the end of
+        // the flat object. The first key out of order (or repeated) moves the members into a map,
+        // which sorts the rest and resolves duplicates; the map is flattened at the end.
+        std::map<std::string, Json, std::less<>> unordered;
+        bool inOrder = true;
         for (;;) {
             if (!SkipWhitespace()) return false;
             if (pos_ >= size_ || data_[pos_] != '"') return Fail("expected a quoted key");
             std::string key;
             if (!ParseString(key)) return false;
-            if (rejectDuplicateKeys_ && object.find(key) != object.end()) return Fail("duplicate object key");
+            if (inOrder && !object.empty() && !(object.back().first < key)) {
+                if (rejectDuplicateKeys_ && object.back().first == key) return Fail("duplicate object key");
+                for (auto& member : object) unordered.emplace_hint(unordered.end(), std::move(member));
+                object.clear();
+                inOrder = false;
+            }
+            if (!inOrder && rejectDuplicateKeys_ && unordered.find(key) != unordered.end()) {
+                return Fail("duplicate object key");
+            }
             if (!SkipWhitespace()) return false;
             if (pos_ >= size_ || data_[pos_] != ':') return Fail("expected : after key");
             ++pos_;
@@ -415,12 +428,18 @@ private:
                 Json value;
                 if (!ParseValue(value, depth + 1)) return false;
                 if (!Admit(1, 136)) return false;
-                object.insert_or_assign(std::move(key), std::move(value));
+                if (inOrder) {
+                    object.emplace_back(std::move(key), std::move(value));
+                } else {
+                    unordered.insert_or_assign(std::move(key), std::move(value));
+                }
+            } else if (inOrder) {
+                object.emplace_back(std::move(key), Json());
+                if (!ParseValue(object.back().second, depth + 1)) return false;
             } else {
-                // Written documents list keys sorted, so the end is usually the right place.
-                const std::size_t before = object.size();
-                auto it = object.try_emplace(object.end(), std::move(key));
-                if (object.size() == before) it->second = Json();  // a later duplicate replaces the earlier value
+                const std::size_t before = unordered.size();
+                auto it = unordered.try_emplace(unordered.end(), std::move(key));
+                if (unordered.size() == before) it->second = Json();  // a later duplicate replaces the earlier value
                 if (!ParseValue(it->second, depth + 1)) return false;
             }
             if (!SkipWhitespace()) return false;
@@ -436,6 +455,10 @@ private:
                 break;
             }
             return Fail("expected , or } in object");
+        }
+        if (!inOrder) {
+            object.reserve(unordered.size());
+            for (auto& [key, value] : unordered) object.emplace_back(key, std::move(value));
         }
         out = Json(std::move(object));
         return true;

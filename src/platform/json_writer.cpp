@@ -2,6 +2,12 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace wn::platform {
 
@@ -22,6 +28,51 @@ struct EscapeTable {
     }
 };
 constexpr EscapeTable kEscapes;
+
+std::uint64_t LoadWord(const char* bytes) {
+    std::uint64_t word;
+    std::memcpy(&word, bytes, sizeof word);
+    return word;
+}
+
+// Whether any of the eight bytes is below 0x20, a quote or a backslash: the bytes kEscapes rewrites.
+// Each test is exact about "any", which is all the caller asks.
+bool NeedsEscape(std::uint64_t word) {
+    constexpr std::uint64_t kOnes = 0x0101010101010101ull;
+    constexpr std::uint64_t kHighs = 0x8080808080808080ull;
+    const std::uint64_t quote = word ^ (kOnes * '"');
+    const std::uint64_t backslash = word ^ (kOnes * '\\');
+    const std::uint64_t control = (word - kOnes * 0x20) & ~word;
+    const std::uint64_t zeroQuote = (quote - kOnes) & ~quote;
+    const std::uint64_t zeroBackslash = (backslash - kOnes) & ~backslash;
+    return ((control | zeroQuote | zeroBackslash) & kHighs) != 0;
+}
+
+// The position of the first byte at or after from that needs an escape, or size. Sixteen bytes at a
+// time where SSE2 is there, then eight, then one: most texts have nothing to escape.
+std::size_t NextToEscape(const char* data, std::size_t from, std::size_t size) {
+    std::size_t i = from;
+#if defined(__SSE2__)
+    const __m128i quote = _mm_set1_epi8('"');
+    const __m128i backslash = _mm_set1_epi8('\\');
+    const __m128i lastControl = _mm_set1_epi8(0x1F);
+    for (; i + 16 <= size; i += 16) {
+        const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(data + i));
+        // Unsigned max(block, 0x1F) == 0x1F exactly where a byte is below 0x20.
+        const __m128i control = _mm_cmpeq_epi8(_mm_max_epu8(block, lastControl), lastControl);
+        const __m128i special = _mm_or_si128(_mm_cmpeq_epi8(block, quote), _mm_cmpeq_epi8(block, backslash));
+        const int mask = _mm_movemask_epi8(_mm_or_si128(control, special));
+        if (mask != 0) return i + static_cast<std::size_t>(__builtin_ctz(static_cast<unsigned>(mask)));
+    }
+#endif
+    while (i + 8 <= size && !NeedsEscape(LoadWord(data + i))) i += 8;
+    // The last eight bytes overlap bytes already found clean, so a clean word ends the search.
+    if (i < size && i + 8 > size && size - from >= 8 && !NeedsEscape(LoadWord(data + size - 8))) return size;
+    for (; i < size; ++i) {
+        if (kEscapes.code[static_cast<unsigned char>(data[i])] != 0) return i;
+    }
+    return size;
+}
 
 void AppendNewLine(std::string& out, int indent, int depth) {
     out.push_back('\n');
@@ -55,9 +106,8 @@ void AppendJsonString(std::string& out, std::string_view bytes) {
     const char* data = bytes.data();
     const std::size_t size = bytes.size();
     std::size_t runStart = 0;
-    for (std::size_t i = 0; i < size; ++i) {
+    for (std::size_t i = NextToEscape(data, 0, size); i < size; i = NextToEscape(data, i, size)) {
         const char code = kEscapes.code[static_cast<unsigned char>(data[i])];
-        if (code == 0) continue;
         out.append(data + runStart, i - runStart);
         runStart = i + 1;
         if (code == 'u') {
@@ -69,6 +119,7 @@ void AppendJsonString(std::string& out, std::string_view bytes) {
             const char escape[2] = {'\\', code};
             out.append(escape, sizeof escape);
         }
+        ++i;
     }
     out.append(data + runStart, size - runStart);
     out.push_back('"');

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sstream>
+
 namespace wn::automation {
 namespace {
 
@@ -27,6 +29,28 @@ TEST(ToolTypes, ToolListCarriesHintsAndSchemaButNotImages) {
     EXPECT_EQ(ToolListJson({tool, ToolDefinition{}}).At(0).Dump(),
               R"({"annotations":{"destructiveHint":true,"idempotentHint":false,"openWorldHint":false,"readOnlyHint":false},)"
               R"("description":"Cuts.","inputSchema":{"type":"object"},"name":"cut","title":"Cut"})");
+}
+
+TEST(ToolTypes, ListingTextIsTheDumpOfTheToolTable) {
+    ToolDefinition tool;
+    tool.name = "cut";
+    tool.title = "Cut \"here\"";
+    tool.description = "Cuts.\nTwice\\over\x01.";
+    tool.inputSchema = Json::MakeObject()
+                           .Set("type", "object")
+                           .Set("properties", Json::MakeObject().Set("b", 1).Set("a", Json::MakeArray().PushBack(2.5)));
+    tool.readOnly = false;
+    tool.destructive = true;
+    for (const std::vector<ToolDefinition>& tools :
+         {std::vector<ToolDefinition>{}, {ToolDefinition{}}, {tool, ToolDefinition{}, tool},
+          std::vector<ToolDefinition>(2000, tool)}) {  // the last is written in several pieces
+        Json listing = Json::MakeObject();
+        listing.Set("tools", ToolListJson(tools));
+        EXPECT_EQ(ToolListingText(tools), listing.Dump());
+        std::ostringstream written;
+        WriteToolListing(tools, written);
+        EXPECT_EQ(written.str(), listing.Dump());
+    }
 }
 
 TEST(ToolTypes, ResourceListWritesOnlyWhatIsSet) {

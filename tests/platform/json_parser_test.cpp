@@ -268,6 +268,18 @@ TEST(JsonParser, DuplicateKeys) {
     EXPECT_EQ(Doc(R"({"b":1,"a":2})").Dump(), R"({"a":2,"b":1})");
     EXPECT_EQ(ParseError(R"({"a":{"x":1,"x":2}})", true), "duplicate object key at byte 15");
     EXPECT_EQ(ParseError(R"({"a":1,"b":2})", true), R"(ok: {"a":1,"b":2})");
+    // Keys in order, then one out of order or repeated: the rest is sorted and the last value still wins.
+    EXPECT_EQ(Doc(R"({"a":1,"c":2,"c":3,"b":4,"a":5,"d":6})").Dump(), R"({"a":5,"b":4,"c":3,"d":6})");
+    EXPECT_EQ(Doc(R"({"c":1,"b":2,"a":3,"b":4})").Dump(), R"({"a":3,"b":4,"c":1})");
+    EXPECT_EQ(ParseError(R"({"a":1,"c":2,"b":3,"c":4})", true), "duplicate object key at byte 22");
+    EXPECT_EQ(ParseError(R"({"a":1,"c":2,"c":3})", true), "duplicate object key at byte 16");
+    EXPECT_EQ(ParseError(R"({"c":1,"b":2,"a":3})", true), R"(ok: {"a":3,"b":2,"c":1})");
+    // The same through the admission path, which stores each value after it is parsed.
+    Json out;
+    const Json::AdmissionHook admit = [](std::uint64_t) { return true; };
+    ASSERT_TRUE(Json::Parse(R"({"b":1,"a":2,"b":{"x":3},"c":4})", &out, nullptr, {}, admit));
+    EXPECT_EQ(out.Dump(), R"({"a":2,"b":{"x":3},"c":4})");
+    EXPECT_EQ(out.Get("b").Get("x").AsInt64(), 3);
 }
 
 TEST(JsonParser, RoundTripOfAWrittenDocument) {

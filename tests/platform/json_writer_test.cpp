@@ -95,6 +95,41 @@ TEST(JsonWriter, StringEscapes) {
     EXPECT_EQ(out, "x\"\"");
 }
 
+// The writer skips clean stretches many bytes at a time: every byte value, at every offset of texts
+// long enough to cross those strides, must come out as the byte-at-a-time rule says.
+TEST(JsonWriter, EscapesAtEveryOffsetOfLongTexts) {
+    auto expected = [](const std::string& text) {
+        std::string out = "\"";
+        for (unsigned char c : text) {
+            if (c == '"' || c == '\\') {
+                out += '\\';
+                out += static_cast<char>(c);
+            } else if (c < 0x20) {
+                static constexpr char kNamed[] = "\b\f\n\r\t";
+                const char* named = c != 0 ? std::strchr(kNamed, c) : nullptr;
+                char escape[8];
+                std::snprintf(escape, sizeof escape, "\\u%04x", c);
+                out += named ? std::string{'\\', "bfnrt"[named - kNamed]} : std::string(escape);
+            } else {
+                out += static_cast<char>(c);
+            }
+        }
+        return out + "\"";
+    };
+    for (std::size_t length : {7u, 8u, 15u, 16u, 17u, 31u, 33u, 40u}) {
+        for (std::size_t at = 0; at < length; ++at) {
+            for (int byte = 0; byte < 256; ++byte) {
+                std::string text(length, 'a');
+                text[at] = static_cast<char>(byte);
+                if (at + 1 < length) text[length - 1] = '\xE9';  // a high byte must never count as special
+                std::string out;
+                AppendJsonString(out, text);
+                ASSERT_EQ(out, expected(text)) << "length " << length << ", byte " << byte << " at " << at;
+            }
+        }
+    }
+}
+
 TEST(JsonWriter, CompactAndIndentedForms) {
     Json doc;
     Json::Parse(R"({"b":[1,{"x":null}],"a":"s p","e":{},"f":[]})", &doc);
