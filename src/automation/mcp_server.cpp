@@ -331,11 +331,8 @@ McpServer::Reply McpServer::CallTool(const Json& id, const Json& params) {
 }
 
 const std::string& McpServer::ToolListResultText() {
-    if (!toolListResult) {
-        Json result = Json::MakeObject();
-        result.Set("tools", ToolListJson(*tools));
-        toolListResult = result.Dump();
-    }
+    // Written once, straight from the definitions: the same bytes as the listing's Dump, without a copy.
+    if (!toolListResult) toolListResult = ToolListingText(*tools);
     return *toolListResult;
 }
 

@@ -3,6 +3,7 @@
 #include <ostream>
 #include <utility>
 
+#include "platform/json_writer.h"
 #include "platform/post_process.h"
 
 namespace wn::automation {
