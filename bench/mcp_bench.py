@@ -6,6 +6,7 @@ SDK serving the same 277 tool definitions and the same guide text (bench/mcp_sdk
 Usage: bench/mcp_bench.py [path/to/zorv] [--requests N] [--rounds R]
 """
 import argparse
+import fcntl
 import json
 import os
 import shutil
@@ -40,6 +41,9 @@ def script(count):
     return b"".join(out)
 
 
+F_SETPIPE_SZ = 1031
+
+
 def peak_kib(pid):
     try:
         with open("/proc/%d/status" % pid) as f:
@@ -66,6 +70,7 @@ def first_listing(command, env):
             break
     elapsed = time.perf_counter() - start
     proc.stdin.close()
+    proc.stdout.close()  # a replay that still has lines to write ends on the closed pipe
     proc.wait()
     return elapsed
 
@@ -80,13 +85,17 @@ def session(command, env, count):
     done = threading.Event()
 
     def read():
+        # A 1 MiB pipe and one reused buffer: the reader must not be what limits a fast server.
         fd = proc.stdout.fileno()
+        fcntl.fcntl(fd, F_SETPIPE_SZ, 1 << 20)
+        buffer = bytearray(4 << 20)
+        view = memoryview(buffer)
         while True:
-            chunk = os.read(fd, 1 << 20)
-            if not chunk:
+            got = os.readv(fd, [view])
+            if not got:
                 break
-            answered[0] += chunk.count(b"\n")
-            answered[1] += len(chunk)
+            answered[0] += buffer.count(b"\n", 0, got)
+            answered[1] += got
             if answered[0] == count + 1 and not done.is_set():
                 peak[0] = peak_kib(proc.pid)
                 done.set()
@@ -145,8 +154,14 @@ def main():
 
         print("scripted session: initialize, then %d requests cycling tools/list (%d tools), ping, "
               "resources/read zorv://agent/guide, ping" % (args.requests, tool_count))
+        # The floor of this exchange: zorv's own answers replayed by cat through the same pipe and reader.
+        answers = os.path.join(folder, "answers.txt")
+        with open(answers, "wb") as f:
+            f.write(subprocess.run(zorv, input=script(args.requests), stdout=subprocess.PIPE, env=env,
+                                   check=True).stdout)
+        replay = ["sh", "-c", 'exec 3<&0; cat <&3 >/dev/null & exec cat "$0"', answers]
         rows = []
-        for name, command in (("zorv mcp", zorv), ("TypeScript SDK server", sdk)):
+        for name, command in (("zorv mcp", zorv), ("TypeScript SDK server", sdk), ("floor: cat of the answers", replay)):
             first = median([first_listing(command, env) for _ in range(args.rounds)])
             runs = [session(command, env, args.requests) for _ in range(args.rounds)]
             rate = median([r[0] for r in runs])
@@ -156,9 +171,10 @@ def main():
                                              "answer MiB"))
         for name, rate, first, peak, size in rows:
             print("%-24s %14.0f %22.1f %14.1f %14.1f" % (name, rate, first * 1000, peak / 1024, size / 2**20))
-        (_, zr, zf, zp, _), (_, sr, sf, sp, _) = rows
+        (_, zr, zf, zp, _), (_, sr, sf, sp, _), (_, fr, _, _, _) = rows
         print("zorv vs SDK: %.1fx throughput, %.3f of the first-response latency, %.3f of the memory"
               % (zr / sr, zf / sf, zp / sp if sp else 0))
+        print("pipe floor vs SDK: %.1fx (no server can pass this through the same pipe and reader)" % (fr / sr))
     finally:
         shutil.rmtree(folder, ignore_errors=True)
 

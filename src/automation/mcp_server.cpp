@@ -123,17 +123,21 @@ std::string_view NegotiateProtocolVersion(std::string_view requested) {
     return kMcpProtocolVersions[0];
 }
 
-// How one message is answered: not at all, with a response now, with the tool listing (sent from its
-// cached text), or by work for the editor that makes the response later.
+// How one message is answered: not at all, with a response now, with a result written once and kept
+// (the tool listing, the compiled-in resources), or by work for the editor that makes the response later.
 struct McpServer::Reply {
-    enum class Kind { None, Response, ToolListing, EditorWork };
+    enum class Kind { None, Response, KeptResult, EditorWork };
     Kind kind = Kind::None;
-    Json response;  // Response
-    Json id;        // ToolListing, EditorWork
+    Json response;                       // Response
+    Json id;                             // KeptResult, EditorWork
+    const std::string* result = nullptr;  // KeptResult: the result's JSON text, owned by the server
     McpEditorQueue::Work work;
 
-    static Reply Now(Json response) { return {Kind::Response, std::move(response), {}, {}}; }
-    static Reply Later(const Json& id, McpEditorQueue::Work work) { return {Kind::EditorWork, {}, id, std::move(work)}; }
+    static Reply Now(Json response) { return {Kind::Response, std::move(response), {}, nullptr, {}}; }
+    static Reply Kept(const Json& id, const std::string& result) { return {Kind::KeptResult, {}, id, &result, {}}; }
+    static Reply Later(const Json& id, McpEditorQueue::Work work) {
+        return {Kind::EditorWork, {}, id, nullptr, std::move(work)};
+    }
 };
 
 struct McpServer::MethodRow {
@@ -215,9 +219,9 @@ std::optional<Json> McpServer::HandleMessage(const Json& message) {
     switch (reply.kind) {
         case Reply::Kind::None: return std::nullopt;
         case Reply::Kind::Response: return std::move(reply.response);
-        case Reply::Kind::ToolListing: {
-            Json result = Json::MakeObject();
-            result.Set("tools", ToolListJson(*tools));
+        case Reply::Kind::KeptResult: {
+            Json result;
+            Json::Parse(*reply.result, &result);
             return MakeResultResponse(reply.id, std::move(result));
         }
         case Reply::Kind::EditorWork: return reply.work();
@@ -266,12 +270,7 @@ McpServer::Reply McpServer::Ping(const Json& id, const Json&) {
     return Reply::Now(MakeResultResponse(id, Json::MakeObject()));
 }
 
-McpServer::Reply McpServer::ListTools(const Json& id, const Json&) {
-    Reply reply;
-    reply.kind = Reply::Kind::ToolListing;
-    reply.id = id;
-    return reply;
-}
+McpServer::Reply McpServer::ListTools(const Json& id, const Json&) { return Reply::Kept(id, ToolListResultText()); }
 
 McpServer::Reply McpServer::ListResources(const Json& id, const Json& params) {
     if (resources == nullptr) return Reply::Now(MethodNotFound(id, "resources/list"));
@@ -296,7 +295,16 @@ McpServer::Reply McpServer::ReadResource(const Json& id, const Json& params) {
         return Reply::Now(ResourceReadResponse(
             id, ResourceReadResult::Failure("app_unavailable", "this application's resources are unavailable"), uri));
     }
-    if (readNeedsEditor && !readNeedsEditor(uri)) return Reply::Now(ResourceReadResponse(id, readResource(uri), uri));
+    if (readNeedsEditor && !readNeedsEditor(uri)) {
+        // Compiled in, so the same for the whole session: read and written once, then sent as kept.
+        auto kept = compiledInReads.find(uri);
+        if (kept == compiledInReads.end()) {
+            ResourceReadResult read = readResource(uri);
+            if (!read.ok) return Reply::Now(ResourceReadResponse(id, std::move(read), uri));
+            kept = compiledInReads.emplace(uri, ResourceContentsJson(read.contents, uri).Dump()).first;
+        }
+        return Reply::Kept(id, kept->second);
+    }
     return Reply::Later(id, [this, id, uri = std::move(uri)] { return ResourceReadResponse(id, readResource(uri), uri); });
 }
 
@@ -341,9 +349,9 @@ void McpServer::Send(Reply reply, McpLineWriter& writer, McpEditorQueue& queue, 
     switch (reply.kind) {
         case Reply::Kind::None: return;
         case Reply::Kind::Response: AppendResponseText(buffer, reply.response); break;
-        // The listing is the one large answer an agent asks for again and again: written once,
-        // then sent around the request's id.
-        case Reply::Kind::ToolListing: AppendResultResponseText(buffer, reply.id, ToolListResultText()); break;
+        // The large answers an agent asks for again and again: written once, then sent around the
+        // request's id.
+        case Reply::Kind::KeptResult: AppendResultResponseText(buffer, reply.id, *reply.result); break;
         case Reply::Kind::EditorWork: queue.Push(std::move(reply.id), std::move(reply.work)); return;
     }
     writer.WriteLine(buffer);

@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <iosfwd>
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -79,6 +80,8 @@ private:
     bool ready = false;
     // The catalog never changes while the server runs, so its listing is written once.
     std::optional<std::string> toolListResult;
+    // The results of reading compiled-in resources, by uri, written on their first read.
+    std::map<std::string, std::string> compiledInReads;
     // Set while Run serves lines: where editor work waits and cancellations go.
     McpEditorQueue* editorQueue = nullptr;
 };
