@@ -205,7 +205,8 @@ void WorkerLoop() {
 void PrepareThreadForCrashes() {
     thread_local AltStack altStack;
     if (altStack.memory) return;
-    altStack.memory = std::make_unique<char[]>(kAltStackBytes);
+    // Not zeroed: untouched stack pages cost nothing until a signal runs on them.
+    altStack.memory = std::make_unique_for_overwrite<char[]>(kAltStackBytes);
     stack_t stack{};
     stack.ss_sp = altStack.memory.get();
     stack.ss_size = kAltStackBytes;
