@@ -1,6 +1,6 @@
 #include "crash/crash_handlers.h"
 
-#include <execinfo.h>
+#include <unwind.h>
 #include <fcntl.h>
 #include <poll.h>
 #include <pthread.h>
@@ -97,11 +97,34 @@ void ReportAndWait() {
     }
 }
 
+struct FrameSink {
+    void** frames;
+    int capacity;
+    int count;
+};
+
+_Unwind_Reason_Code CollectFrame(_Unwind_Context* context, void* argument) {
+    auto* sink = static_cast<FrameSink*>(argument);
+    if (sink->count >= sink->capacity) return _URC_END_OF_STACK;
+    sink->frames[sink->count++] = reinterpret_cast<void*>(_Unwind_GetIP(context));
+    return _URC_NO_REASON;
+}
+
+// The return addresses of this thread's stack, through signal frames, from the unwinder linked into
+// the program: unlike backtrace(), nothing has to be loaded at start-up first.
+int UnwindFrames(void** frames, int capacity) {
+    FrameSink sink{frames, capacity, 0};
+    _Unwind_Backtrace(CollectFrame, &sink);
+    // The outermost frame of a thread reports a null return address: it is no frame.
+    if (sink.count > 1 && frames[sink.count - 1] == nullptr) --sink.count;
+    return sink.count;
+}
+
 // The frames of the crashing thread from the innermost one that is not crash machinery: the
 // faulting instruction when there is one, else past the first skip frames.
 __attribute__((noinline)) void CaptureFrames(std::uint64_t faultAddress, int skip) {
     void* frames[kMaxStackFrames + 40];
-    const int count = ::backtrace(frames, static_cast<int>(sizeof frames / sizeof frames[0]));
+    const int count = UnwindFrames(frames, static_cast<int>(sizeof frames / sizeof frames[0]));
     int first = count > skip ? skip : count;
     for (int i = 0; i < count && faultAddress != 0; ++i) {
         if (reinterpret_cast<std::uint64_t>(frames[i]) == faultAddress) {
@@ -224,9 +247,9 @@ void OnInvalidParameter(const wchar_t* expression, const wchar_t* function, cons
 
 void InstallCrashHandlers() {
     PrepareThreadForCrashes();
-    // The first backtrace loads the unwinder; later ones, inside a signal handler, load nothing.
+    // One walk now binds the unwinder's symbols, so the walk inside a signal handler binds nothing.
     void* warm[4];
-    ::backtrace(warm, 4);
+    UnwindFrames(warm, 4);
 
     // Without a worker the report is written on the crashing thread.
     bool worker = ::pipe2(g_wakePipe, O_CLOEXEC) == 0 && ::pipe2(g_donePipe, O_CLOEXEC) == 0;
