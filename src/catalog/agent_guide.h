@@ -1,7 +1,7 @@
 #pragma once
 // The agent guide: a compiled-in JSON document that tells an agent which tool serves which purpose,
 // with worked recipes and a self-check of how completely its groups cover the tool catalog.
-// Built afresh from literals and the tool catalog on every call (readers that serve it keep the text).
+// Built afresh from literals and the tool catalog on every call; the MCP server keeps the text it sends.
 
 #include "platform/json.h"
 

@@ -35,22 +35,8 @@ constexpr ResourceTool kResourceTools[] = {
     {"zorv://export/status", "export_status"},
 };
 
-ResourceReadResult JsonContents(std::string_view uri, std::string text) {
-    return ResourceReadResult::Success(ResourceContents::Text(std::string(uri), std::move(text), "application/json"));
-}
-
-ResourceReadResult JsonContents(std::string_view uri, const Json& document) { return JsonContents(uri, document.Dump()); }
-
-// The guide and the help book never change while the process runs: each is built and written once, on first
-// use (thread-safe), and every read after that copies the text.
-const std::string& AgentGuideText() {
-    static const std::string text = catalog::BuildAgentGuide().Dump();
-    return text;
-}
-
-const std::string& HelpBookText() {
-    static const std::string text = HelpBookJson().Dump();
-    return text;
+ResourceReadResult JsonContents(std::string_view uri, const Json& document) {
+    return ResourceReadResult::Success(ResourceContents::Text(std::string(uri), document.Dump(), "application/json"));
 }
 
 // The editor answers; its images have no place in a resource and are dropped.
@@ -62,8 +48,8 @@ ResourceReadResult FromToolCall(std::string_view uri, const ToolCallResult& resu
 }  // namespace
 
 ResourceReadResult ReadResourceVia(const automation::ToolCallHandler& callTool, std::string_view uri) {
-    if (uri == kAgentGuideUri) return JsonContents(uri, AgentGuideText());
-    if (uri == kHelpBookUri) return JsonContents(uri, HelpBookText());
+    if (uri == kAgentGuideUri) return JsonContents(uri, catalog::BuildAgentGuide());
+    if (uri == kHelpBookUri) return JsonContents(uri, HelpBookJson());
     if (uri == "zorv://editor/sequence") {
         Json arguments = Json::MakeObject();
         arguments.Set("clip_limit", static_cast<std::int64_t>(100));
