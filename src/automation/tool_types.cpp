@@ -96,53 +96,67 @@ Json ToolListJson(const std::vector<ToolDefinition>& tools) {
 
 namespace {
 
-// Appends the listing to text; after each tool, spill(text) may hand the text so far on and clear it.
-template <typename Spill>
-void AppendToolListing(const std::vector<ToolDefinition>& tools, std::string& text, Spill spill) {
-    // Members in the byte-wise key order every written object has.
-    text += "{\"tools\":[";
-    bool first = true;
-    for (const ToolDefinition& tool : tools) {
-        if (!first) text += ',';
-        first = false;
-        text += "{\"annotations\":";
-        platform::AppendJsonValue(text, ToolAnnotationsJson(tool), 0, 0);
-        text += ",\"description\":";
-        platform::AppendJsonString(text, tool.description);
-        text += ",\"inputSchema\":";
-        platform::AppendJsonValue(text, tool.inputSchema, 0, 0);
-        text += ",\"name\":";
-        platform::AppendJsonString(text, tool.name);
-        text += ",\"title\":";
-        platform::AppendJsonString(text, tool.title);
-        text += '}';
-        spill(text);
-    }
-    text += "]}";
+constexpr std::string_view kListingStart = "{\"tools\":[";
+constexpr std::string_view kListingEnd = "]}";
+
+// One tool's object, with the members in the byte-wise key order every written object has.
+void AppendToolListingEntry(std::string& text, const ToolDefinition& tool) {
+    text += "{\"annotations\":";
+    platform::AppendJsonValue(text, ToolAnnotationsJson(tool), 0, 0);
+    text += ",\"description\":";
+    platform::AppendJsonString(text, tool.description);
+    text += ",\"inputSchema\":";
+    platform::AppendJsonValue(text, tool.inputSchema, 0, 0);
+    text += ",\"name\":";
+    platform::AppendJsonString(text, tool.name);
+    text += ",\"title\":";
+    platform::AppendJsonString(text, tool.title);
+    text += '}';
 }
+
+// Written in pieces through one small buffer: a listing-sized block would be fresh memory to fault in.
+constexpr std::size_t kListingPiece = std::size_t{1} << 16;
 
 }  // namespace
 
 std::string ToolListingText(const std::vector<ToolDefinition>& tools) {
     std::string text;
     text.reserve(std::size_t{1} << 20);  // the whole listing, with room to grow, in one block
-    AppendToolListing(tools, text, [](std::string&) {});
+    text += kListingStart;
+    for (std::size_t i = 0; i < tools.size(); ++i) {
+        if (i > 0) text += ',';
+        AppendToolListingEntry(text, tools[i]);
+    }
+    text += kListingEnd;
     return text;
 }
 
+ToolListingWriter::ToolListingWriter(std::ostream& out) : out_(out) {
+    text_.reserve(kListingPiece + (kListingPiece >> 1));
+    text_ += kListingStart;
+}
+
+void ToolListingWriter::Add(const ToolDefinition& tool) {
+    if (!first_) text_ += ',';
+    first_ = false;
+    AppendToolListingEntry(text_, tool);
+    if (text_.size() >= kListingPiece) Spill();
+}
+
+void ToolListingWriter::Finish() {
+    text_ += kListingEnd;
+    Spill();
+}
+
+void ToolListingWriter::Spill() {
+    out_.write(text_.data(), static_cast<std::streamsize>(text_.size()));
+    text_.clear();
+}
+
 void WriteToolListing(const std::vector<ToolDefinition>& tools, std::ostream& out) {
-    // Written in pieces through one small buffer: a listing-sized block would be fresh memory to fault in.
-    constexpr std::size_t kPiece = std::size_t{1} << 16;
-    std::string text;
-    text.reserve(kPiece + (kPiece >> 1));
-    auto write = [&out](std::string& piece) {
-        out.write(piece.data(), static_cast<std::streamsize>(piece.size()));
-        piece.clear();
-    };
-    AppendToolListing(tools, text, [&](std::string& piece) {
-        if (piece.size() >= kPiece) write(piece);
-    });
-    write(text);
+    ToolListingWriter writer(out);
+    for (const ToolDefinition& tool : tools) writer.Add(tool);
+    writer.Finish();
 }
 
 Json ResourceAnnotationsJson(const ResourceDefinition& resource) {

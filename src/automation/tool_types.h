@@ -94,6 +94,22 @@ platform::Json ToolListJson(const std::vector<ToolDefinition>& tools);
 std::string ToolListingText(const std::vector<ToolDefinition>& tools);
 // The same bytes, written to out piece by piece, for a caller that sends the listing once.
 void WriteToolListing(const std::vector<ToolDefinition>& tools, std::ostream& out);
+
+// The same bytes again, for tools handed over one at a time and not kept: Add each in listing order,
+// then Finish once.
+class ToolListingWriter {
+public:
+    explicit ToolListingWriter(std::ostream& out);
+    void Add(const ToolDefinition& tool);
+    void Finish();
+
+private:
+    void Spill();
+
+    std::ostream& out_;
+    std::string text_;
+    bool first_ = true;
+};
 platform::Json ResourceAnnotationsJson(const ResourceDefinition& resource);
 platform::Json ResourceListJson(const std::vector<ResourceDefinition>& resources);
 

@@ -1,6 +1,7 @@
 #include "catalog/tool_catalog.h"
 
 #include <cstddef>
+#include <functional>
 #include <map>
 #include <optional>
 #include <span>
@@ -392,23 +393,27 @@ ToolDefinition MakeTool(const ToolEntry& entry, Json inputSchema) {
 
 }  // namespace
 
-std::vector<ToolDefinition> BuildToolCatalog() {
+void VisitToolCatalog(const std::function<void(ToolDefinition&&)>& visit) {
     std::map<std::string_view, const ToolEntry*> entries;
     for (auto group : kCapabilityGroups) {
         for (const ToolEntry& entry : group()) {
             if (!entries.emplace(entry.name, &entry).second) CatalogFault("two entries for", entry.name);
         }
     }
-    std::vector<ToolDefinition> tools;
-    tools.reserve(std::size(kCatalogOrder));
     for (std::string_view name : kCatalogOrder) {
         auto found = entries.find(name);
         if (found == entries.end()) CatalogFault("no entry for", name);
         const ToolEntry& entry = *found->second;
         entries.erase(found);
-        tools.push_back(MakeTool(entry, entry.schema()));
+        visit(MakeTool(entry, entry.schema()));
     }
     if (!entries.empty()) CatalogFault("no place in the order for", entries.begin()->first);
+}
+
+std::vector<ToolDefinition> BuildToolCatalog() {
+    std::vector<ToolDefinition> tools;
+    tools.reserve(std::size(kCatalogOrder));
+    VisitToolCatalog([&tools](ToolDefinition&& tool) { tools.push_back(std::move(tool)); });
     return tools;
 }
 

@@ -52,16 +52,19 @@ std::string ToolListText(const std::vector<automation::ToolDefinition>& tools) {
 }
 
 int PrintToolList(const CliArgs& args, std::ostream& out) {
-    const auto& tools = catalog::ToolCatalog();
+    // Each definition is written as it is built and then dropped: the catalog is never held whole,
+    // so the memory of one tool is reused by the next instead of a fresh block for every schema.
     for (std::size_t i = 1; i < args.size(); ++i) {
         if (args[i] == "--json") {
-            automation::WriteToolListing(tools, out);
+            automation::ToolListingWriter writer(out);
+            catalog::VisitToolCatalog([&writer](automation::ToolDefinition&& tool) { writer.Add(tool); });
+            writer.Finish();
             out << "\n";
             return 0;
         }
     }
     std::string text;
-    for (const automation::ToolDefinition& tool : tools) PrintToolLines(tool, text);
+    catalog::VisitToolCatalog([&text](automation::ToolDefinition&& tool) { PrintToolLines(tool, text); });
     out << text;
     return 0;
 }

@@ -1,19 +1,14 @@
 #include "crash/crash_handlers.h"
 
 #include <unwind.h>
-#include <fcntl.h>
-#include <poll.h>
 #include <pthread.h>
 #include <signal.h>
 #include <ucontext.h>
 #include <unistd.h>
 
 #include <atomic>
-#include <cerrno>
 #include <exception>
 #include <memory>
-#include <system_error>
-#include <thread>
 
 #include "crash/crash_capture.h"
 #include "crash/crash_platform.h"
@@ -25,12 +20,11 @@ namespace {
 
 constexpr int kHandledSignals[] = {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT};
 constexpr std::size_t kAltStackBytes = 64 * 1024;
+constexpr std::size_t kWorkerStackBytes = 1024 * 1024;
 // Frames of the machinery on a path that is not a signal: the capture, FatalExit and the handler.
 constexpr int kFatalExitFrames = 3;
 
 PosixCrashRecord g_record;
-int g_wakePipe[2] = {-1, -1};
-int g_donePipe[2] = {-1, -1};
 std::atomic<std::uint64_t> g_workerThread{0};
 
 // Frees the stack when its thread ends, after switching it off.
@@ -73,27 +67,43 @@ void ClaimOrEnd(std::uint64_t tid) {
     }
 }
 
-std::int64_t MonotonicMilliseconds() {
-    struct timespec now {};
-    ::clock_gettime(CLOCK_MONOTONIC, &now);
-    return static_cast<std::int64_t>(now.tv_sec) * 1000 + now.tv_nsec / 1'000'000;
+// Ends the process should the report not be done in time: a worker blocked by a lock the crash left
+// held, or the worker's start blocked by one, must not keep the process alive.
+void OnReportTimeout(int) { EndProcess(g_record.exitSignal); }
+
+void* CrashWorkerThread(void*) {
+    g_workerThread.store(CurrentThreadId());
+    PrepareThreadForCrashes();
+    RunCrashWorker(g_record);
+    return nullptr;
 }
 
-// Wakes the worker and waits for it, at most kCrashWaitMilliseconds. Without a worker the work
-// runs here.
+// Writes the report on a fresh worker thread with a large stack and waits for it, within
+// kCrashWaitMilliseconds. The worker is started only now: a thread kept waiting from the start
+// would make every run of the program pay for a second thread. Without a worker the work runs here.
 void ReportAndWait() {
-    const char wake = 'c';
-    if (g_wakePipe[1] < 0 || ::write(g_wakePipe[1], &wake, 1) != 1) {
-        RunCrashWorker(g_record);
-        return;
+    struct sigaction timeout {};
+    timeout.sa_handler = OnReportTimeout;
+    ::sigemptyset(&timeout.sa_mask);
+    ::sigaction(SIGALRM, &timeout, nullptr);
+    sigset_t alarmOnly;
+    ::sigemptyset(&alarmOnly);
+    ::sigaddset(&alarmOnly, SIGALRM);
+    ::pthread_sigmask(SIG_UNBLOCK, &alarmOnly, nullptr);
+    ::alarm((kCrashWaitMilliseconds + 999) / 1000);
+
+    pthread_attr_t attributes;
+    pthread_t worker;
+    bool started = false;
+    if (::pthread_attr_init(&attributes) == 0) {
+        ::pthread_attr_setstacksize(&attributes, kWorkerStackBytes);
+        started = ::pthread_create(&worker, &attributes, CrashWorkerThread, nullptr) == 0;
+        ::pthread_attr_destroy(&attributes);
     }
-    const std::int64_t deadline = MonotonicMilliseconds() + kCrashWaitMilliseconds;
-    for (;;) {
-        const std::int64_t left = deadline - MonotonicMilliseconds();
-        if (left <= 0) return;
-        struct pollfd done {g_donePipe[0], POLLIN, 0};
-        const int ready = ::poll(&done, 1, static_cast<int>(left));
-        if (ready > 0 || (ready < 0 && errno != EINTR)) return;
+    if (started) {
+        ::pthread_join(worker, nullptr);
+    } else {
+        RunCrashWorker(g_record);
     }
 }
 
@@ -208,21 +218,6 @@ __attribute__((noinline)) void FatalExitAfterClaim() {
     ::_exit(kCrashExitCode);
 }
 
-void WorkerLoop() {
-    g_workerThread.store(CurrentThreadId());
-    PrepareThreadForCrashes();
-    char wake = 0;
-    for (;;) {
-        const ssize_t got = ::read(g_wakePipe[0], &wake, 1);
-        if (got == 1) break;
-        if (got < 0 && errno == EINTR) continue;
-        return;
-    }
-    RunCrashWorker(g_record);
-    const char done = 'd';
-    [[maybe_unused]] const ssize_t wrote = ::write(g_donePipe[1], &done, 1);
-}
-
 }  // namespace
 
 void PrepareThreadForCrashes() {
@@ -250,17 +245,6 @@ void InstallCrashHandlers() {
     // One walk now binds the unwinder's symbols, so the walk inside a signal handler binds nothing.
     void* warm[4];
     UnwindFrames(warm, 4);
-
-    // Without a worker the report is written on the crashing thread.
-    bool worker = ::pipe2(g_wakePipe, O_CLOEXEC) == 0 && ::pipe2(g_donePipe, O_CLOEXEC) == 0;
-    if (worker) {
-        try {
-            std::thread(WorkerLoop).detach();
-        } catch (const std::system_error&) {
-            worker = false;
-        }
-    }
-    if (!worker) g_wakePipe[0] = g_wakePipe[1] = -1;
 
     struct sigaction action {};
     action.sa_sigaction = OnSignal;

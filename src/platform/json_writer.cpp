@@ -74,6 +74,74 @@ std::size_t NextToEscape(const char* data, std::size_t from, std::size_t size) {
     return size;
 }
 
+constexpr char kHex[] = "0123456789abcdef";
+
+// Strings up to this many bytes are escaped into a buffer on the stack and appended at once: most
+// strings of a document are keys and short values, and for them the calls cost more than the bytes.
+constexpr std::size_t kShortText = 24;
+// A short text escaped, with its quotes, a separator before and a colon after: 6 bytes per byte at most.
+constexpr std::size_t kShortBuffer = kShortText * 6 + 4;
+
+// Writes the escaped form of the bytes at dest and returns the end; dest has room for 6 per byte.
+char* EscapeInto(char* dest, const char* data, std::size_t size) {
+    if (size >= 8) {
+        // Eight bytes at a time, the last word overlapping the one before: clean texts are copied whole.
+        std::size_t i = 0;
+        while (i + 8 <= size && !NeedsEscape(LoadWord(data + i))) i += 8;
+        if (i == size || (i + 8 > size && !NeedsEscape(LoadWord(data + size - 8)))) {
+            std::memcpy(dest, data, size);
+            return dest + size;
+        }
+    }
+    for (std::size_t i = 0; i < size; ++i) {
+        const auto byte = static_cast<unsigned char>(data[i]);
+        const char code = kEscapes.code[byte];
+        if (code == 0) {
+            *dest++ = static_cast<char>(byte);
+        } else if (code == 'u') {
+            const char escape[6] = {'\\', 'u', '0', '0', kHex[byte >> 4], kHex[byte & 0xF]};
+            std::memcpy(dest, escape, sizeof escape);
+            dest += sizeof escape;
+        } else {
+            *dest++ = '\\';
+            *dest++ = code;
+        }
+    }
+    return dest;
+}
+
+// A long string: clean runs are found sixteen bytes at a time and appended whole.
+void AppendLongJsonString(std::string& out, const char* data, std::size_t size) {
+    out.push_back('"');
+    std::size_t runStart = 0;
+    for (std::size_t i = NextToEscape(data, 0, size); i < size; i = NextToEscape(data, i, size)) {
+        out.append(data + runStart, i - runStart);
+        char escape[6];
+        out.append(escape, static_cast<std::size_t>(EscapeInto(escape, data + i, 1) - escape));
+        runStart = ++i;
+    }
+    out.append(data + runStart, size - runStart);
+    out.push_back('"');
+}
+
+// `,"key":` (without the comma for the first member) in one append when the key is short.
+void AppendCompactKey(std::string& out, std::string_view key, bool first) {
+    if (key.size() > kShortText) {
+        if (!first) out.push_back(',');
+        AppendLongJsonString(out, key.data(), key.size());
+        out.push_back(':');
+        return;
+    }
+    char buffer[kShortBuffer];
+    char* end = buffer;
+    if (!first) *end++ = ',';
+    *end++ = '"';
+    end = EscapeInto(end, key.data(), key.size());
+    *end++ = '"';
+    *end++ = ':';
+    out.append(buffer, static_cast<std::size_t>(end - buffer));
+}
+
 void AppendNewLine(std::string& out, int indent, int depth) {
     out.push_back('\n');
     out.append(static_cast<std::size_t>(indent) * static_cast<std::size_t>(depth), ' ');
@@ -102,27 +170,16 @@ void AppendDouble(std::string& out, double value) {
 }  // namespace
 
 void AppendJsonString(std::string& out, std::string_view bytes) {
-    out.push_back('"');
-    const char* data = bytes.data();
-    const std::size_t size = bytes.size();
-    std::size_t runStart = 0;
-    for (std::size_t i = NextToEscape(data, 0, size); i < size; i = NextToEscape(data, i, size)) {
-        const char code = kEscapes.code[static_cast<unsigned char>(data[i])];
-        out.append(data + runStart, i - runStart);
-        runStart = i + 1;
-        if (code == 'u') {
-            static constexpr char kHex[] = "0123456789abcdef";
-            const auto byte = static_cast<unsigned char>(data[i]);
-            const char escape[6] = {'\\', 'u', '0', '0', kHex[byte >> 4], kHex[byte & 0xF]};
-            out.append(escape, sizeof escape);
-        } else {
-            const char escape[2] = {'\\', code};
-            out.append(escape, sizeof escape);
-        }
-        ++i;
+    if (bytes.size() > kShortText) {
+        AppendLongJsonString(out, bytes.data(), bytes.size());
+        return;
     }
-    out.append(data + runStart, size - runStart);
-    out.push_back('"');
+    char buffer[kShortBuffer];
+    char* end = buffer;
+    *end++ = '"';
+    end = EscapeInto(end, bytes.data(), bytes.size());
+    *end++ = '"';
+    out.append(buffer, static_cast<std::size_t>(end - buffer));
 }
 
 void AppendJsonValue(std::string& out, const Json& value, int indent, int depth) {
@@ -166,12 +223,15 @@ void AppendJsonValue(std::string& out, const Json& value, int indent, int depth)
             out.push_back('{');
             bool first = true;
             for (const auto& [key, member] : object) {
-                if (!first) out.push_back(',');
+                if (indent > 0) {
+                    if (!first) out.push_back(',');
+                    AppendNewLine(out, indent, depth + 1);
+                    AppendJsonString(out, key);
+                    out.append(": ", 2);
+                } else {
+                    AppendCompactKey(out, key, first);
+                }
                 first = false;
-                if (indent > 0) AppendNewLine(out, indent, depth + 1);
-                AppendJsonString(out, key);
-                out.push_back(':');
-                if (indent > 0) out.push_back(' ');
                 AppendJsonValue(out, member, indent, depth + 1);
             }
             if (indent > 0) AppendNewLine(out, indent, depth);

@@ -1,5 +1,6 @@
 #include "platform/system_facts.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cwctype>
 #include <set>
@@ -183,6 +184,25 @@ CpuInfoFacts ParseCpuInfo(std::string_view text) {
     endBlock();
     if (facts.model.empty()) facts.model = fallbackModel;
     facts.cores = static_cast<std::uint32_t>(coreIds.size());
+    return facts;
+}
+
+std::optional<CpuInfoFacts> ParseFirstCpuRecord(std::string_view record, std::uint32_t onlineThreads) {
+    record = record.substr(0, record.find("\n\n"));
+    CpuInfoFacts facts;
+    std::uint64_t packageCores = 0;
+    std::uint64_t siblings = 0;
+    ForEachLine(record, [&](std::string_view line) {
+        std::string_view key;
+        std::string_view value;
+        if (!SplitField(line, ':', &key, &value)) return;
+        if (key == "model name") facts.model = std::string(value);
+        if (key == "cpu cores") packageCores = ParseUnsigned(value);
+        if (key == "siblings") siblings = ParseUnsigned(value);
+    });
+    if (facts.model.empty() || packageCores == 0 || siblings == 0 || onlineThreads == 0) return std::nullopt;
+    const std::uint64_t packages = std::max<std::uint64_t>(1, onlineThreads / siblings);
+    facts.cores = static_cast<std::uint32_t>(packageCores * packages);
     return facts;
 }
 

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -83,6 +84,10 @@ struct CpuInfoFacts {
     std::uint32_t cores = 0;  // distinct (physical id, core id) pairs
 };
 CpuInfoFacts ParseCpuInfo(std::string_view text);
+// The same facts from the first processor's block alone, where it says its package's core count
+// ("cpu cores") and thread count ("siblings"): cores = cpu cores x online threads / siblings.
+// Empty when the block lacks any of these or the model name.
+std::optional<CpuInfoFacts> ParseFirstCpuRecord(std::string_view record, std::uint32_t onlineThreads);
 struct MemInfoFacts {
     std::uint64_t total = 0;
     std::uint64_t available = 0;

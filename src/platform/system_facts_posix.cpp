@@ -1,9 +1,10 @@
 #include "platform/system_facts.h"
 
+#include <cerrno>
 #include <cstdlib>
-#include <fstream>
-#include <sstream>
+#include <optional>
 
+#include <fcntl.h>
 #include <sys/utsname.h>
 #include <unistd.h>
 
@@ -13,12 +14,26 @@ namespace wn::platform {
 
 namespace {
 
+// Reads until the end, or until stop says the text so far is enough.
+template <typename Stop>
+std::string ReadSmallFile(const char* path, Stop stop) {
+    std::string text;
+    const int fd = ::open(path, O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return text;
+    char chunk[1024];
+    while (text.size() < 256 * 1024) {
+        const ssize_t got = ::read(fd, chunk, sizeof chunk);
+        if (got < 0 && errno == EINTR) continue;
+        if (got <= 0) break;
+        text.append(chunk, static_cast<std::size_t>(got));
+        if (stop(text)) break;
+    }
+    ::close(fd);
+    return text;
+}
+
 std::string ReadSmallFile(const char* path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return {};
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
+    return ReadSmallFile(path, [](const std::string&) { return false; });
 }
 
 std::string FirstLine(const char* path) {
@@ -67,11 +82,17 @@ void CollectOsInfo(SystemFacts& facts) {
 void CollectHardware(SystemFacts& facts) {
     facts.computer = ComputerText(Utf8ToWide(FirstLine("/sys/class/dmi/id/sys_vendor")),
                                   Utf8ToWide(FirstLine("/sys/class/dmi/id/product_name")));
-    const CpuInfoFacts cpu = ParseCpuInfo(ReadSmallFile("/proc/cpuinfo"));
-    facts.cpu = Utf8ToWide(cpu.model);
-    facts.cores = cpu.cores;
     const long online = ::sysconf(_SC_NPROCESSORS_ONLN);
     if (online > 0) facts.threads = static_cast<std::uint32_t>(online);
+    // The kernel formats the file one processor at a time as it is read, each with a clock query:
+    // the first processor's block is usually enough, and on a many-core machine far cheaper.
+    const std::string first = ReadSmallFile("/proc/cpuinfo", [](const std::string& text) {
+        return text.find("\n\n") != std::string::npos;
+    });
+    std::optional<CpuInfoFacts> cpu = ParseFirstCpuRecord(first, facts.threads);
+    if (!cpu) cpu = ParseCpuInfo(ReadSmallFile("/proc/cpuinfo"));
+    facts.cpu = Utf8ToWide(cpu->model);
+    facts.cores = cpu->cores;
     const MemInfoFacts memory = ParseMemInfo(ReadSmallFile("/proc/meminfo"));
     facts.totalMem = memory.total;
     facts.availMem = memory.available;

@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <optional>
 #include <regex>
+#include <string>
 
 #include "platform/text.h"
 
@@ -105,6 +107,37 @@ TEST(SystemFactsSources, CpuInfoCountsDistinctCores) {
     const CpuInfoFacts arm = ParseCpuInfo("processor\t: 0\nBogoMIPS\t: 48.00\n\nprocessor\t: 1\n\nModel\t: Board 4\n");
     EXPECT_EQ(arm.model, "Board 4");
     EXPECT_EQ(arm.cores, 0u);  // not learnable here, so not invented
+}
+
+// The first block alone gives what the whole file gives, where the block names its package's cores
+// and threads; where it does not (other architectures), the whole file is read instead.
+TEST(SystemFactsSources, FirstCpuRecordAgreesWithWholeFile) {
+    struct Machine {
+        int sockets, coresPerSocket, threadsPerCore;
+    };
+    for (const Machine machine : {Machine{1, 8, 1}, Machine{2, 2, 2}, Machine{1, 6, 2}, Machine{4, 1, 1}}) {
+        const int siblings = machine.coresPerSocket * machine.threadsPerCore;
+        std::string text;
+        int processor = 0;
+        for (int socket = 0; socket < machine.sockets; ++socket) {
+            for (int thread = 0; thread < machine.threadsPerCore; ++thread) {
+                for (int core = 0; core < machine.coresPerSocket; ++core) {
+                    text += "processor\t: " + std::to_string(processor++) +
+                            "\nmodel name\t: Example CPU @ 3.00GHz\nphysical id\t: " + std::to_string(socket) +
+                            "\nsiblings\t: " + std::to_string(siblings) + "\ncore id\t\t: " + std::to_string(core) +
+                            "\ncpu cores\t: " + std::to_string(machine.coresPerSocket) + "\n\n";
+                }
+            }
+        }
+        const CpuInfoFacts whole = ParseCpuInfo(text);
+        const std::optional<CpuInfoFacts> first = ParseFirstCpuRecord(text, static_cast<std::uint32_t>(processor));
+        ASSERT_TRUE(first.has_value()) << processor;
+        EXPECT_EQ(first->model, whole.model);
+        EXPECT_EQ(first->cores, whole.cores) << processor;
+        EXPECT_EQ(whole.cores, static_cast<std::uint32_t>(machine.sockets * machine.coresPerSocket));
+    }
+    EXPECT_FALSE(ParseFirstCpuRecord("processor\t: 0\nBogoMIPS\t: 48.00\n\nModel\t: Board 4\n", 2).has_value());
+    EXPECT_FALSE(ParseFirstCpuRecord("processor\t: 0\nmodel name\t: X\ncpu cores\t: 4\n\n", 4).has_value());
 }
 
 TEST(SystemFactsSources, MemInfo) {
