@@ -49,12 +49,10 @@ Json MakeInvalidRequestResponse() {
 
 void AppendResponseText(std::string& out, const Json& response) { platform::AppendJsonValue(out, response, 0, 0); }
 
-void AppendResultResponseText(std::string& out, const Json& id, std::string_view resultText) {
+void AppendResultResponseHead(std::string& out, const Json& id) {
     out.append("{\"id\":");
     platform::AppendJsonValue(out, id, 0, 0);
     out.append(",\"jsonrpc\":\"2.0\",\"result\":");
-    out.append(resultText);
-    out.push_back('}');
 }
 
 }  // namespace wn::automation

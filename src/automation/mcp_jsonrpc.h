@@ -36,8 +36,9 @@ platform::Json MakeInvalidRequestResponse();
 
 // Appends the compact text of a response (no line end).
 void AppendResponseText(std::string& out, const platform::Json& response);
-// Appends the text of a result response whose result was written before: the same bytes as
-// AppendResponseText of MakeResultResponse(id, result), since "id" < "jsonrpc" < "result".
-void AppendResultResponseText(std::string& out, const platform::Json& id, std::string_view resultText);
+// Appends the bytes of a result response that come before its result text: head, result text, then
+// "}" are the same bytes as AppendResponseText of MakeResultResponse(id, result), since
+// "id" < "jsonrpc" < "result". A large result written once is then sent without a copy.
+void AppendResultResponseHead(std::string& out, const platform::Json& id);
 
 }  // namespace wn::automation

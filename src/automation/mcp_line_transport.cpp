@@ -54,9 +54,11 @@ McpLineStatus ReadBoundedLine(std::istream& in, std::string& line, std::size_t m
     return McpLineStatus::Line;
 }
 
-void McpLineWriter::WriteLine(std::string_view text) {
+void McpLineWriter::WriteLine(std::string_view text) { WriteLine({text}); }
+
+void McpLineWriter::WriteLine(std::initializer_list<std::string_view> parts) {
     const std::lock_guard<std::mutex> lock(mutex_);
-    out_.write(text.data(), static_cast<std::streamsize>(text.size()));
+    for (std::string_view part : parts) out_.write(part.data(), static_cast<std::streamsize>(part.size()));
     out_.put('\n');
     out_.flush();
 }

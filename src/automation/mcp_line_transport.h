@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <iosfwd>
+#include <initializer_list>
 #include <mutex>
 #include <string>
 #include <string_view>
@@ -27,6 +28,8 @@ public:
     explicit McpLineWriter(std::ostream& out) : out_(out) {}
 
     void WriteLine(std::string_view text);
+    // One line made of these parts in order, written as they are: a large part is not copied first.
+    void WriteLine(std::initializer_list<std::string_view> parts);
 
 private:
     std::mutex mutex_;

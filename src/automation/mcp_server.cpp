@@ -181,7 +181,12 @@ const McpServer::NotificationRow* McpServer::FindNotification(std::string_view m
 McpServer::McpServer(const std::vector<ToolDefinition>& tools, ToolCallHandler callTool,
                      const std::vector<ResourceDefinition>* resources, ResourceReader readResource,
                      ResourceNeedsEditor readNeedsEditor)
-    : tools(&tools),
+    : McpServer(ToolSourceFromList(tools), std::move(callTool), resources, std::move(readResource),
+                std::move(readNeedsEditor)) {}
+
+McpServer::McpServer(ToolSource tools, ToolCallHandler callTool, const std::vector<ResourceDefinition>* resources,
+                     ResourceReader readResource, ResourceNeedsEditor readNeedsEditor)
+    : tools(std::move(tools)),
       callTool(std::move(callTool)),
       resources(resources),
       readResource(std::move(readResource)),
@@ -314,7 +319,7 @@ McpServer::Reply McpServer::CallTool(const Json& id, const Json& params) {
             MakeErrorResponse(id, kJsonRpcInvalidParams, "tools/call requires a tool name and object arguments"));
     }
     std::string name = params.Get("name").AsString();
-    const ToolDefinition* tool = FindTool(*tools, name);
+    const ToolDefinition* tool = tools.find(name);
     if (tool == nullptr) return Reply::Now(MakeErrorResponse(id, kJsonRpcInvalidParams, "Unknown tool: " + name));
     Json arguments = Json::MakeObject();
     if (params.Contains("arguments")) {
@@ -340,7 +345,7 @@ McpServer::Reply McpServer::CallTool(const Json& id, const Json& params) {
 
 const std::string& McpServer::ToolListResultText() {
     // Written once, straight from the definitions: the same bytes as the listing's Dump, without a copy.
-    if (!toolListResult) toolListResult = ToolListingText(*tools);
+    if (!toolListResult) toolListResult = tools.listingText();
     return *toolListResult;
 }
 
@@ -351,7 +356,10 @@ void McpServer::Send(Reply reply, McpLineWriter& writer, McpEditorQueue& queue, 
         case Reply::Kind::Response: AppendResponseText(buffer, reply.response); break;
         // The large answers an agent asks for again and again: written once, then sent around the
         // request's id.
-        case Reply::Kind::KeptResult: AppendResultResponseText(buffer, reply.id, *reply.result); break;
+        case Reply::Kind::KeptResult:
+            AppendResultResponseHead(buffer, reply.id);
+            writer.WriteLine({buffer, *reply.result, "}"});
+            return;
         case Reply::Kind::EditorWork: queue.Push(std::move(reply.id), std::move(reply.work)); return;
     }
     writer.WriteLine(buffer);

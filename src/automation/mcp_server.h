@@ -31,6 +31,8 @@ using ResourceNeedsEditor = std::function<bool(std::string_view uri)>;
 
 class McpServer {
 public:
+    McpServer(ToolSource tools, ToolCallHandler callTool, const std::vector<ResourceDefinition>* resources,
+              ResourceReader readResource, ResourceNeedsEditor readNeedsEditor = {});
     McpServer(const std::vector<ToolDefinition>& tools, ToolCallHandler callTool,
               const std::vector<ResourceDefinition>* resources, ResourceReader readResource,
               ResourceNeedsEditor readNeedsEditor = {});
@@ -71,7 +73,7 @@ private:
 
     const std::string& ToolListResultText();
 
-    const std::vector<ToolDefinition>* tools;
+    ToolSource tools;
     ToolCallHandler callTool;
     const std::vector<ResourceDefinition>* resources;
     ResourceReader readResource;

@@ -119,20 +119,9 @@ constexpr std::size_t kListingPiece = std::size_t{1} << 16;
 
 }  // namespace
 
-std::string ToolListingText(const std::vector<ToolDefinition>& tools) {
-    std::string text;
-    text.reserve(std::size_t{1} << 20);  // the whole listing, with room to grow, in one block
-    text += kListingStart;
-    for (std::size_t i = 0; i < tools.size(); ++i) {
-        if (i > 0) text += ',';
-        AppendToolListingEntry(text, tools[i]);
-    }
-    text += kListingEnd;
-    return text;
-}
-
-ToolListingWriter::ToolListingWriter(std::ostream& out) : out_(out) {
-    text_.reserve(kListingPiece + (kListingPiece >> 1));
+ToolListingWriter::ToolListingWriter(std::ostream* out) : out_(out) {
+    // A kept listing grows in one block with room to spare; a spilled one reuses one small buffer.
+    text_.reserve(out_ ? kListingPiece + (kListingPiece >> 1) : std::size_t{1} << 20);
     text_ += kListingStart;
 }
 
@@ -140,23 +129,37 @@ void ToolListingWriter::Add(const ToolDefinition& tool) {
     if (!first_) text_ += ',';
     first_ = false;
     AppendToolListingEntry(text_, tool);
-    if (text_.size() >= kListingPiece) Spill();
+    if (out_ && text_.size() >= kListingPiece) Spill();
 }
 
 void ToolListingWriter::Finish() {
     text_ += kListingEnd;
-    Spill();
+    if (out_) Spill();
 }
 
 void ToolListingWriter::Spill() {
-    out_.write(text_.data(), static_cast<std::streamsize>(text_.size()));
+    out_->write(text_.data(), static_cast<std::streamsize>(text_.size()));
     text_.clear();
 }
 
-void WriteToolListing(const std::vector<ToolDefinition>& tools, std::ostream& out) {
-    ToolListingWriter writer(out);
+std::string ToolListingText(const std::vector<ToolDefinition>& tools) {
+    ToolListingWriter writer(nullptr);
     for (const ToolDefinition& tool : tools) writer.Add(tool);
     writer.Finish();
+    return writer.Take();
+}
+
+void WriteToolListing(const std::vector<ToolDefinition>& tools, std::ostream& out) {
+    ToolListingWriter writer(&out);
+    for (const ToolDefinition& tool : tools) writer.Add(tool);
+    writer.Finish();
+}
+
+ToolSource ToolSourceFromList(const std::vector<ToolDefinition>& tools) {
+    return ToolSource{
+        .listingText = [&tools] { return ToolListingText(tools); },
+        .find = [&tools](std::string_view name) { return FindTool(tools, name); },
+    };
 }
 
 Json ResourceAnnotationsJson(const ResourceDefinition& resource) {

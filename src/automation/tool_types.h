@@ -96,20 +96,31 @@ std::string ToolListingText(const std::vector<ToolDefinition>& tools);
 void WriteToolListing(const std::vector<ToolDefinition>& tools, std::ostream& out);
 
 // The same bytes again, for tools handed over one at a time and not kept: Add each in listing order,
-// then Finish once.
+// then Finish once. With a stream the text goes out in pieces; without one it is kept for Take.
 class ToolListingWriter {
 public:
-    explicit ToolListingWriter(std::ostream& out);
+    explicit ToolListingWriter(std::ostream* out);
     void Add(const ToolDefinition& tool);
     void Finish();
+    std::string Take() { return std::move(text_); }
 
 private:
     void Spill();
 
-    std::ostream& out_;
+    std::ostream* out_;
     std::string text_;
     bool first_ = true;
 };
+
+// The tools a server offers, reached without holding every definition at once: the listing text
+// (ToolListingText's bytes) and one definition by name (null when there is none; the definition
+// outlives the source).
+struct ToolSource {
+    std::function<std::string()> listingText;
+    std::function<const ToolDefinition*(std::string_view name)> find;
+};
+// A source over a list the caller keeps alive.
+ToolSource ToolSourceFromList(const std::vector<ToolDefinition>& tools);
 platform::Json ResourceAnnotationsJson(const ResourceDefinition& resource);
 platform::Json ResourceListJson(const std::vector<ResourceDefinition>& resources);
 

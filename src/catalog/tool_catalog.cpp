@@ -3,6 +3,8 @@
 #include <cstddef>
 #include <functional>
 #include <map>
+#include <memory>
+#include <mutex>
 #include <optional>
 #include <span>
 #include <stdexcept>
@@ -391,15 +393,21 @@ ToolDefinition MakeTool(const ToolEntry& entry, Json inputSchema) {
     throw std::logic_error("tool catalog: " + std::string(what) + " " + std::string(name));
 }
 
-}  // namespace
-
-void VisitToolCatalog(const std::function<void(ToolDefinition&&)>& visit) {
+// Every group's entries by name; a name given twice is a fault.
+std::map<std::string_view, const ToolEntry*> EntriesByName() {
     std::map<std::string_view, const ToolEntry*> entries;
     for (auto group : kCapabilityGroups) {
         for (const ToolEntry& entry : group()) {
             if (!entries.emplace(entry.name, &entry).second) CatalogFault("two entries for", entry.name);
         }
     }
+    return entries;
+}
+
+}  // namespace
+
+void VisitToolCatalog(const std::function<void(ToolDefinition&&)>& visit) {
+    std::map<std::string_view, const ToolEntry*> entries = EntriesByName();
     for (std::string_view name : kCatalogOrder) {
         auto found = entries.find(name);
         if (found == entries.end()) CatalogFault("no entry for", name);
@@ -408,6 +416,34 @@ void VisitToolCatalog(const std::function<void(ToolDefinition&&)>& visit) {
         visit(MakeTool(entry, entry.schema()));
     }
     if (!entries.empty()) CatalogFault("no place in the order for", entries.begin()->first);
+}
+
+const ToolDefinition* FindCatalogTool(std::string_view name) {
+    struct Built {
+        std::mutex mutex;
+        std::map<std::string_view, const ToolEntry*> entries = EntriesByName();
+        // Never destroyed, like the whole catalog; a definition once built keeps its address.
+        std::map<std::string_view, std::unique_ptr<const ToolDefinition>> tools;
+    };
+    static Built* const built = new Built;
+    std::lock_guard lock(built->mutex);
+    auto kept = built->tools.find(name);
+    if (kept != built->tools.end()) return kept->second.get();
+    auto entry = built->entries.find(name);
+    if (entry == built->entries.end()) return nullptr;
+    auto tool = std::make_unique<const ToolDefinition>(MakeTool(*entry->second, entry->second->schema()));
+    return built->tools.emplace(entry->first, std::move(tool)).first->second.get();
+}
+
+std::string CatalogListingText() {
+    automation::ToolListingWriter writer(nullptr);
+    VisitToolCatalog([&writer](ToolDefinition&& tool) { writer.Add(tool); });
+    writer.Finish();
+    return writer.Take();
+}
+
+automation::ToolSource CatalogToolSource() {
+    return automation::ToolSource{.listingText = CatalogListingText, .find = FindCatalogTool};
 }
 
 std::vector<ToolDefinition> BuildToolCatalog() {

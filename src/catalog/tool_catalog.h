@@ -3,6 +3,8 @@
 // of "tools/list", of `zorv tools` and of the agent guide's coverage lists.
 
 #include <functional>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "automation/tool_types.h"
@@ -18,5 +20,16 @@ std::vector<automation::ToolDefinition> BuildToolCatalog();
 // Builds the definitions one at a time, in catalog order, handing each to visit and keeping none:
 // for a caller that needs every tool once, such as a listing written out as it is made.
 void VisitToolCatalog(const std::function<void(automation::ToolDefinition&&)>& visit);
+
+// One definition by name, built alone on its first request and kept from then on (thread-safe):
+// the same definition the whole catalog holds, for a caller that needs one tool. Null for an unknown name.
+const automation::ToolDefinition* FindCatalogTool(std::string_view name);
+
+// The compact text of {"tools": [...]} for the whole catalog (ToolListingText's bytes), written as
+// each definition is built and keeping none of them.
+std::string CatalogListingText();
+
+// The catalog for a server: the listing text above and FindCatalogTool.
+automation::ToolSource CatalogToolSource();
 
 }  // namespace wn::catalog

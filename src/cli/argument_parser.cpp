@@ -202,7 +202,7 @@ bool ConvertFlagValue(const std::string& value, std::string_view flag, std::stri
 
 bool ParseToolArguments(std::string_view tool, const std::vector<std::string>& words, Json* arguments,
                         std::string* error) {
-    const automation::ToolDefinition* definition = automation::FindTool(catalog::ToolCatalog(), tool);
+    const automation::ToolDefinition* definition = catalog::FindCatalogTool(tool);
     const Json* properties = definition ? &definition->inputSchema.Get("properties") : nullptr;
     std::map<std::string, Json, std::less<>> lists;
 

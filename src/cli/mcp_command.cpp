@@ -13,7 +13,7 @@ int RunMcpCommand(CliStreams streams) {
     automation::BridgeClient client(automation::BridgeOptions{});
     automation::ResourceReader reader = [&client](std::string_view uri) { return ReadResource(client, uri); };
     automation::ReadStandardInputAsBinary();
-    return automation::RunMcpBridge(client, catalog::ToolCatalog(), catalog::ResourceCatalog(), std::move(reader),
+    return automation::RunMcpBridge(client, catalog::CatalogToolSource(), catalog::ResourceCatalog(), std::move(reader),
                                     ReadsFromEditor, streams.in, streams.out);
 }
 

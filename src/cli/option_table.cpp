@@ -717,7 +717,7 @@ std::string ValidOptionsList(const automation::ToolDefinition& tool) {
 }
 
 std::string ValidOptionsHint(std::string_view tool) {
-    const automation::ToolDefinition* definition = automation::FindTool(catalog::ToolCatalog(), tool);
+    const automation::ToolDefinition* definition = catalog::FindCatalogTool(tool);
     if (!definition) return {};
     const std::string list = ValidOptionsList(*definition);
     if (!list.empty()) return "; valid options: " + list;

@@ -182,7 +182,7 @@ int RunToolCommand(const automation::ToolDefinition& tool, const CliArgs& args, 
 }
 
 int RunToolCommand(const CliArgs& args, CliStreams streams) {
-    const automation::ToolDefinition* tool = automation::FindTool(catalog::ToolCatalog(), args[0]);
+    const automation::ToolDefinition* tool = catalog::FindCatalogTool(args[0]);
     if (!tool) {
         streams.err << "Unknown tool: " << args[0] << "\n";
         PrintUsage(streams.out);

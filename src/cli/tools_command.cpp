@@ -56,7 +56,7 @@ int PrintToolList(const CliArgs& args, std::ostream& out) {
     // so the memory of one tool is reused by the next instead of a fresh block for every schema.
     for (std::size_t i = 1; i < args.size(); ++i) {
         if (args[i] == "--json") {
-            automation::ToolListingWriter writer(out);
+            automation::ToolListingWriter writer(&out);
             catalog::VisitToolCatalog([&writer](automation::ToolDefinition&& tool) { writer.Add(tool); });
             writer.Finish();
             out << "\n";

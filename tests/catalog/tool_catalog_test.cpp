@@ -112,6 +112,26 @@ TEST(ToolCatalog, BuildGivesTheSameListEveryTime) {
     EXPECT_EQ(automation::ToolListJson(again), automation::ToolListJson(ToolCatalog()));
 }
 
+// The paths that never hold the whole catalog give what it holds: the listing's bytes, and each
+// tool's definition by name, one shared definition per name even when asked from many threads.
+TEST(ToolCatalog, ToolsBuiltOneAtATimeMatchTheWholeCatalog) {
+    EXPECT_EQ(CatalogListingText(), automation::ToolListingText(ToolCatalog()));
+    std::vector<const ToolDefinition*> found(8, nullptr);
+    std::vector<std::thread> threads;
+    for (std::size_t i = 0; i < found.size(); ++i) {
+        threads.emplace_back([&found, i] { found[i] = FindCatalogTool("add_markers"); });
+    }
+    for (std::thread& thread : threads) thread.join();
+    for (const ToolDefinition* tool : found) EXPECT_EQ(tool, found.front());
+    for (const ToolDefinition& whole : ToolCatalog()) {
+        const ToolDefinition* alone = FindCatalogTool(whole.name);
+        ASSERT_NE(alone, nullptr) << whole.name;
+        EXPECT_EQ(automation::ToolListJson({*alone}), automation::ToolListJson({whole}));
+    }
+    EXPECT_EQ(FindCatalogTool("no_such_tool"), nullptr);
+    EXPECT_EQ(FindCatalogTool(""), nullptr);
+}
+
 TEST(ToolCatalog, MaskToolsShareOneDescriptionUnderTheirOwnTitles) {
     const char* names[] = {"add_mask", "add_mask_area", "remove_mask_area", "edit_mask",
                            "set_mask_parameter", "remove_mask", "mask_state"};
