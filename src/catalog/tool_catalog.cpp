@@ -1,5 +1,6 @@
 #include "catalog/tool_catalog.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <functional>
 #include <map>
@@ -393,46 +394,65 @@ ToolDefinition MakeTool(const ToolEntry& entry, Json inputSchema) {
     throw std::logic_error("tool catalog: " + std::string(what) + " " + std::string(name));
 }
 
-// Every group's entries by name; a name given twice is a fault.
-std::map<std::string_view, const ToolEntry*> EntriesByName() {
-    std::map<std::string_view, const ToolEntry*> entries;
-    for (auto group : kCapabilityGroups) {
-        for (const ToolEntry& entry : group()) {
-            if (!entries.emplace(entry.name, &entry).second) CatalogFault("two entries for", entry.name);
+// Every group's entries, sorted by name, in one block; a name given twice is a fault.
+class EntryIndex {
+public:
+    EntryIndex() {
+        for (auto group : kCapabilityGroups) {
+            for (const ToolEntry& entry : group()) entries_.push_back(&entry);
+        }
+        std::sort(entries_.begin(), entries_.end(), ByName);
+        for (std::size_t i = 1; i < entries_.size(); ++i) {
+            if (entries_[i]->name == entries_[i - 1]->name) CatalogFault("two entries for", entries_[i]->name);
         }
     }
-    return entries;
-}
+    std::size_t size() const { return entries_.size(); }
+    const ToolEntry& operator[](std::size_t i) const { return *entries_[i]; }
+    // The entry's position, or size() for an unknown name.
+    std::size_t Find(std::string_view name) const {
+        auto found = std::lower_bound(entries_.begin(), entries_.end(), name,
+                                      [](const ToolEntry* entry, std::string_view key) { return entry->name < key; });
+        return found != entries_.end() && (*found)->name == name ? static_cast<std::size_t>(found - entries_.begin())
+                                                                 : entries_.size();
+    }
+
+private:
+    static bool ByName(const ToolEntry* a, const ToolEntry* b) { return a->name < b->name; }
+    std::vector<const ToolEntry*> entries_;
+};
 
 }  // namespace
 
 void VisitToolCatalog(const std::function<void(ToolDefinition&&)>& visit) {
-    std::map<std::string_view, const ToolEntry*> entries = EntriesByName();
+    const EntryIndex entries;
+    std::vector<bool> placed(entries.size(), false);
     for (std::string_view name : kCatalogOrder) {
-        auto found = entries.find(name);
-        if (found == entries.end()) CatalogFault("no entry for", name);
-        const ToolEntry& entry = *found->second;
-        entries.erase(found);
-        visit(MakeTool(entry, entry.schema()));
+        const std::size_t at = entries.Find(name);
+        if (at == entries.size() || placed[at]) CatalogFault("no entry for", name);
+        placed[at] = true;
+        visit(MakeTool(entries[at], entries[at].schema()));
     }
-    if (!entries.empty()) CatalogFault("no place in the order for", entries.begin()->first);
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        if (!placed[i]) CatalogFault("no place in the order for", entries[i].name);
+    }
 }
 
 const ToolDefinition* FindCatalogTool(std::string_view name) {
     struct Built {
         std::mutex mutex;
-        std::map<std::string_view, const ToolEntry*> entries = EntriesByName();
+        EntryIndex entries;
         // Never destroyed, like the whole catalog; a definition once built keeps its address.
-        std::map<std::string_view, std::unique_ptr<const ToolDefinition>> tools;
+        std::map<std::string_view, std::unique_ptr<const ToolDefinition>, std::less<>> tools;
     };
     static Built* const built = new Built;
     std::lock_guard lock(built->mutex);
     auto kept = built->tools.find(name);
     if (kept != built->tools.end()) return kept->second.get();
-    auto entry = built->entries.find(name);
-    if (entry == built->entries.end()) return nullptr;
-    auto tool = std::make_unique<const ToolDefinition>(MakeTool(*entry->second, entry->second->schema()));
-    return built->tools.emplace(entry->first, std::move(tool)).first->second.get();
+    const std::size_t at = built->entries.Find(name);
+    if (at == built->entries.size()) return nullptr;
+    const ToolEntry& entry = built->entries[at];
+    auto tool = std::make_unique<const ToolDefinition>(MakeTool(entry, entry.schema()));
+    return built->tools.emplace(entry.name, std::move(tool)).first->second.get();
 }
 
 std::string CatalogListingText() {
