@@ -38,16 +38,21 @@ struct AltStack {
     }
 };
 
+// Gives one signal a plain handler (or SIG_DFL) and lets the calling thread receive it.
+void HandleAndUnblock(int signalNumber, void (*handler)(int)) {
+    struct sigaction action {};
+    action.sa_handler = handler;
+    ::sigemptyset(&action.sa_mask);
+    ::sigaction(signalNumber, &action, nullptr);
+    sigset_t set;
+    ::sigemptyset(&set);
+    ::sigaddset(&set, signalNumber);
+    ::pthread_sigmask(SIG_UNBLOCK, &set, nullptr);
+}
+
 [[noreturn]] void EndProcess(int signalNumber) {
     if (signalNumber != 0) {
-        struct sigaction standard {};
-        standard.sa_handler = SIG_DFL;
-        ::sigemptyset(&standard.sa_mask);
-        ::sigaction(signalNumber, &standard, nullptr);
-        sigset_t set;
-        ::sigemptyset(&set);
-        ::sigaddset(&set, signalNumber);
-        ::pthread_sigmask(SIG_UNBLOCK, &set, nullptr);
+        HandleAndUnblock(signalNumber, SIG_DFL);
         ::raise(signalNumber);
     }
     ::_exit(kCrashExitCode);
@@ -82,14 +87,7 @@ void* CrashWorkerThread(void*) {
 // kCrashWaitMilliseconds. The worker is started only now: a thread kept waiting from the start
 // would make every run of the program pay for a second thread. Without a worker the work runs here.
 void ReportAndWait() {
-    struct sigaction timeout {};
-    timeout.sa_handler = OnReportTimeout;
-    ::sigemptyset(&timeout.sa_mask);
-    ::sigaction(SIGALRM, &timeout, nullptr);
-    sigset_t alarmOnly;
-    ::sigemptyset(&alarmOnly);
-    ::sigaddset(&alarmOnly, SIGALRM);
-    ::pthread_sigmask(SIG_UNBLOCK, &alarmOnly, nullptr);
+    HandleAndUnblock(SIGALRM, OnReportTimeout);
     ::alarm((kCrashWaitMilliseconds + 999) / 1000);
 
     pthread_attr_t attributes;
