@@ -81,6 +81,8 @@ constexpr char kHex[] = "0123456789abcdef";
 constexpr std::size_t kShortText = 24;
 // A short text escaped, with its quotes, a separator before and a colon after: 6 bytes per byte at most.
 constexpr std::size_t kShortBuffer = kShortText * 6 + 4;
+// A member with a short key and a short scalar value: both texts, written whole.
+constexpr std::size_t kShortMemberBuffer = 2 * kShortBuffer;
 
 // Writes the escaped form of the bytes at dest and returns the end; dest has room for 6 per byte.
 char* EscapeInto(char* dest, const char* data, std::size_t size) {
@@ -124,22 +126,30 @@ void AppendLongJsonString(std::string& out, const char* data, std::size_t size) 
     out.push_back('"');
 }
 
-// `,"key":` (without the comma for the first member) in one append when the key is short.
-void AppendCompactKey(std::string& out, std::string_view key, bool first) {
-    if (key.size() > kShortText) {
-        if (!first) out.push_back(',');
-        AppendLongJsonString(out, key.data(), key.size());
-        out.push_back(':');
-        return;
+// Writes a short scalar at dest and returns the end, or returns null when the value is not one:
+// null, a bool, an integer, or a string of up to kShortText bytes.
+char* ShortScalarInto(char* dest, const Json& value) {
+    switch (value.GetKind()) {
+        case Json::Kind::Null: std::memcpy(dest, "null", 4); return dest + 4;
+        case Json::Kind::Bool:
+            if (value.AsBool()) {
+                std::memcpy(dest, "true", 4);
+                return dest + 4;
+            }
+            std::memcpy(dest, "false", 5);
+            return dest + 5;
+        case Json::Kind::Int64: return std::to_chars(dest, dest + 24, value.AsInt64()).ptr;
+        case Json::Kind::Uint64: return std::to_chars(dest, dest + 24, value.AsUint64()).ptr;
+        case Json::Kind::String: {
+            const std::string_view text = value.StringView();
+            if (text.size() > kShortText) return nullptr;
+            *dest++ = '"';
+            dest = EscapeInto(dest, text.data(), text.size());
+            *dest++ = '"';
+            return dest;
+        }
+        default: return nullptr;
     }
-    char buffer[kShortBuffer];
-    char* end = buffer;
-    if (!first) *end++ = ',';
-    *end++ = '"';
-    end = EscapeInto(end, key.data(), key.size());
-    *end++ = '"';
-    *end++ = ':';
-    out.append(buffer, static_cast<std::size_t>(end - buffer));
 }
 
 void AppendNewLine(std::string& out, int indent, int depth) {
@@ -228,8 +238,25 @@ void AppendJsonValue(std::string& out, const Json& value, int indent, int depth)
                     AppendNewLine(out, indent, depth + 1);
                     AppendJsonString(out, key);
                     out.append(": ", 2);
+                } else if (key.size() > kShortText) {
+                    if (!first) out.push_back(',');
+                    AppendLongJsonString(out, key.data(), key.size());
+                    out.push_back(':');
                 } else {
-                    AppendCompactKey(out, key, first);
+                    // Key and value in one append where the value is a short scalar, as most are.
+                    char buffer[kShortMemberBuffer];
+                    char* end = buffer;
+                    if (!first) *end++ = ',';
+                    *end++ = '"';
+                    end = EscapeInto(end, key.data(), key.size());
+                    *end++ = '"';
+                    *end++ = ':';
+                    first = false;
+                    if (char* written = ShortScalarInto(end, member)) {
+                        out.append(buffer, static_cast<std::size_t>(written - buffer));
+                        continue;
+                    }
+                    out.append(buffer, static_cast<std::size_t>(end - buffer));
                 }
                 first = false;
                 AppendJsonValue(out, member, indent, depth + 1);

@@ -95,27 +95,29 @@ TEST(JsonWriter, StringEscapes) {
     EXPECT_EQ(out, "x\"\"");
 }
 
+// The byte-at-a-time rule of string escapes, quotes included.
+std::string EscapedByTheRule(const std::string& text) {
+    std::string out = "\"";
+    for (unsigned char c : text) {
+        if (c == '"' || c == '\\') {
+            out += '\\';
+            out += static_cast<char>(c);
+        } else if (c < 0x20) {
+            static constexpr char kNamed[] = "\b\f\n\r\t";
+            const char* named = c != 0 ? std::strchr(kNamed, c) : nullptr;
+            char escape[8];
+            std::snprintf(escape, sizeof escape, "\\u%04x", c);
+            out += named ? std::string{'\\', "bfnrt"[named - kNamed]} : std::string(escape);
+        } else {
+            out += static_cast<char>(c);
+        }
+    }
+    return out + "\"";
+}
+
 // The writer skips clean stretches many bytes at a time: every byte value, at every offset of texts
 // long enough to cross those strides, must come out as the byte-at-a-time rule says.
 TEST(JsonWriter, EscapesAtEveryOffsetOfLongTexts) {
-    auto expected = [](const std::string& text) {
-        std::string out = "\"";
-        for (unsigned char c : text) {
-            if (c == '"' || c == '\\') {
-                out += '\\';
-                out += static_cast<char>(c);
-            } else if (c < 0x20) {
-                static constexpr char kNamed[] = "\b\f\n\r\t";
-                const char* named = c != 0 ? std::strchr(kNamed, c) : nullptr;
-                char escape[8];
-                std::snprintf(escape, sizeof escape, "\\u%04x", c);
-                out += named ? std::string{'\\', "bfnrt"[named - kNamed]} : std::string(escape);
-            } else {
-                out += static_cast<char>(c);
-            }
-        }
-        return out + "\"";
-    };
     for (std::size_t length : {7u, 8u, 15u, 16u, 17u, 31u, 33u, 40u}) {
         for (std::size_t at = 0; at < length; ++at) {
             for (int byte = 0; byte < 256; ++byte) {
@@ -124,10 +126,40 @@ TEST(JsonWriter, EscapesAtEveryOffsetOfLongTexts) {
                 if (at + 1 < length) text[length - 1] = '\xE9';  // a high byte must never count as special
                 std::string out;
                 AppendJsonString(out, text);
-                ASSERT_EQ(out, expected(text)) << "length " << length << ", byte " << byte << " at " << at;
+                ASSERT_EQ(out, EscapedByTheRule(text)) << "length " << length << ", byte " << byte << " at " << at;
             }
         }
     }
+}
+
+// Object members are written key and value together where both are short: the same rule holds for
+// keys and values on both sides of that length, and for every kind of value after a first member.
+TEST(JsonWriter, MembersKeepTheRuleOnEveryPath) {
+    for (std::size_t length : {0u, 1u, 7u, 8u, 23u, 24u, 25u, 33u}) {
+        for (std::size_t at = 0; at < length; ++at) {
+            for (int byte : {0x00, 0x08, 0x1F, int{'"'}, int{'\\'}, int{'z'}, 0x7F, 0xE9}) {
+                std::string text(length, 'k');
+                text[at] = static_cast<char>(byte);
+                Json object = Json::MakeObject();
+                object.Set(text, text);
+                const std::string quoted = EscapedByTheRule(text);
+                ASSERT_EQ(object.Dump(), "{" + quoted + ":" + quoted + "}") << "length " << length << " at " << at;
+            }
+        }
+    }
+    Json members = Json::MakeObject();
+    members.Set("a", Json());
+    members.Set("b", true);
+    members.Set("c", false);
+    members.Set("d", std::numeric_limits<std::int64_t>::min());
+    members.Set("e", std::numeric_limits<std::uint64_t>::max());
+    members.Set("f", 1.5);
+    members.Set("g", Json::MakeArray());
+    members.Set("h", std::string(30, 'v'));
+    members.Set(std::string(30, 'k'), 7);
+    EXPECT_EQ(members.Dump(), R"({"a":null,"b":true,"c":false,"d":-9223372036854775808,"e":18446744073709551615,)"
+                              R"("f":1.5,"g":[],"h":")" + std::string(30, 'v') + R"(",")" + std::string(30, 'k') +
+                                  R"(":7})");
 }
 
 TEST(JsonWriter, CompactAndIndentedForms) {
