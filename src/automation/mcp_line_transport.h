@@ -3,8 +3,8 @@
 // their length and written whole, one at a time, whichever thread writes them.
 
 #include <cstddef>
-#include <iosfwd>
 #include <initializer_list>
+#include <iosfwd>
 #include <mutex>
 #include <string>
 #include <string_view>

@@ -149,12 +149,6 @@ std::string ToolListingText(const std::vector<ToolDefinition>& tools) {
     return writer.Take();
 }
 
-void WriteToolListing(const std::vector<ToolDefinition>& tools, std::ostream& out) {
-    ToolListingWriter writer(&out);
-    for (const ToolDefinition& tool : tools) writer.Add(tool);
-    writer.Finish();
-}
-
 ToolSource ToolSourceFromList(const std::vector<ToolDefinition>& tools) {
     return ToolSource{
         .listingText = [&tools] { return ToolListingText(tools); },

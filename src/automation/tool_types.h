@@ -92,11 +92,8 @@ platform::Json ToolListJson(const std::vector<ToolDefinition>& tools);
 // The compact text of {"tools": ToolListJson(tools)}, byte for byte, written straight from the
 // definitions without copying any input schema: the listing a server answers tools/list with.
 std::string ToolListingText(const std::vector<ToolDefinition>& tools);
-// The same bytes, written to out piece by piece, for a caller that sends the listing once.
-void WriteToolListing(const std::vector<ToolDefinition>& tools, std::ostream& out);
-
-// The same bytes again, for tools handed over one at a time and not kept: Add each in listing order,
-// then Finish once. With a stream the text goes out in pieces; without one it is kept for Take.
+// The same bytes, for tools handed over one at a time and not kept: Add each in listing order, then
+// Finish once. With a stream the text goes out in pieces; without one it is kept for Take.
 class ToolListingWriter {
 public:
     explicit ToolListingWriter(std::ostream* out);

@@ -455,10 +455,14 @@ const ToolDefinition* FindCatalogTool(std::string_view name) {
     return built->tools.emplace(entry.name, std::move(tool)).first->second.get();
 }
 
-std::string CatalogListingText() {
-    automation::ToolListingWriter writer(nullptr);
+void WriteCatalogListing(automation::ToolListingWriter& writer) {
     VisitToolCatalog([&writer](ToolDefinition&& tool) { writer.Add(tool); });
     writer.Finish();
+}
+
+std::string CatalogListingText() {
+    automation::ToolListingWriter writer(nullptr);
+    WriteCatalogListing(writer);
     return writer.Take();
 }
 

@@ -26,7 +26,8 @@ void VisitToolCatalog(const std::function<void(automation::ToolDefinition&&)>& v
 const automation::ToolDefinition* FindCatalogTool(std::string_view name);
 
 // The compact text of {"tools": [...]} for the whole catalog (ToolListingText's bytes), written as
-// each definition is built and keeping none of them.
+// each definition is built and keeping none of them: into the writer (which it finishes), or as one text.
+void WriteCatalogListing(automation::ToolListingWriter& writer);
 std::string CatalogListingText();
 
 // The catalog for a server: the listing text above and FindCatalogTool.

@@ -57,8 +57,7 @@ int PrintToolList(const CliArgs& args, std::ostream& out) {
     for (std::size_t i = 1; i < args.size(); ++i) {
         if (args[i] == "--json") {
             automation::ToolListingWriter writer(&out);
-            catalog::VisitToolCatalog([&writer](automation::ToolDefinition&& tool) { writer.Add(tool); });
-            writer.Finish();
+            catalog::WriteCatalogListing(writer);
             out << "\n";
             return 0;
         }

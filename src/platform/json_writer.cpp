@@ -48,6 +48,16 @@ bool NeedsEscape(std::uint64_t word) {
     return ((control | zeroQuote | zeroBackslash) & kHighs) != 0;
 }
 
+// Past the clean words from i on, eight bytes at a time: the position of the first word that needs an
+// escape, or size when the rest is clean. The last eight bytes overlap bytes already found clean (the
+// text from `from` has eight or more), so a clean last word ends the search. Inlined into both
+// callers: for a short text the call would cost more than the scan.
+[[gnu::always_inline]] inline std::size_t SkipCleanWords(const char* data, std::size_t from, std::size_t i, std::size_t size) {
+    while (i + 8 <= size && !NeedsEscape(LoadWord(data + i))) i += 8;
+    if (i < size && i + 8 > size && size - from >= 8 && !NeedsEscape(LoadWord(data + size - 8))) return size;
+    return i;
+}
+
 // The position of the first byte at or after from that needs an escape, or size. Sixteen bytes at a
 // time where SSE2 is there, then eight, then one: most texts have nothing to escape.
 std::size_t NextToEscape(const char* data, std::size_t from, std::size_t size) {
@@ -65,10 +75,7 @@ std::size_t NextToEscape(const char* data, std::size_t from, std::size_t size) {
         if (mask != 0) return i + static_cast<std::size_t>(__builtin_ctz(static_cast<unsigned>(mask)));
     }
 #endif
-    while (i + 8 <= size && !NeedsEscape(LoadWord(data + i))) i += 8;
-    // The last eight bytes overlap bytes already found clean, so a clean word ends the search.
-    if (i < size && i + 8 > size && size - from >= 8 && !NeedsEscape(LoadWord(data + size - 8))) return size;
-    for (; i < size; ++i) {
+    for (i = SkipCleanWords(data, from, i, size); i < size; ++i) {
         if (kEscapes.code[static_cast<unsigned char>(data[i])] != 0) return i;
     }
     return size;
@@ -86,14 +93,10 @@ constexpr std::size_t kShortMemberBuffer = 2 * kShortBuffer;
 
 // Writes the escaped form of the bytes at dest and returns the end; dest has room for 6 per byte.
 char* EscapeInto(char* dest, const char* data, std::size_t size) {
-    if (size >= 8) {
-        // Eight bytes at a time, the last word overlapping the one before: clean texts are copied whole.
-        std::size_t i = 0;
-        while (i + 8 <= size && !NeedsEscape(LoadWord(data + i))) i += 8;
-        if (i == size || (i + 8 > size && !NeedsEscape(LoadWord(data + size - 8)))) {
-            std::memcpy(dest, data, size);
-            return dest + size;
-        }
+    // Texts of a word or more are checked many bytes at a time, and a clean one is copied whole.
+    if (size >= 8 && SkipCleanWords(data, 0, 0, size) == size) {
+        std::memcpy(dest, data, size);
+        return dest + size;
     }
     for (std::size_t i = 0; i < size; ++i) {
         const auto byte = static_cast<unsigned char>(data[i]);
@@ -109,6 +112,14 @@ char* EscapeInto(char* dest, const char* data, std::size_t size) {
             *dest++ = code;
         }
     }
+    return dest;
+}
+
+// The text escaped between quotes at dest; returns the end.
+char* QuotedInto(char* dest, std::string_view text) {
+    *dest++ = '"';
+    dest = EscapeInto(dest, text.data(), text.size());
+    *dest++ = '"';
     return dest;
 }
 
@@ -142,11 +153,7 @@ char* ShortScalarInto(char* dest, const Json& value) {
         case Json::Kind::Uint64: return std::to_chars(dest, dest + 24, value.AsUint64()).ptr;
         case Json::Kind::String: {
             const std::string_view text = value.StringView();
-            if (text.size() > kShortText) return nullptr;
-            *dest++ = '"';
-            dest = EscapeInto(dest, text.data(), text.size());
-            *dest++ = '"';
-            return dest;
+            return text.size() > kShortText ? nullptr : QuotedInto(dest, text);
         }
         default: return nullptr;
     }
@@ -185,11 +192,7 @@ void AppendJsonString(std::string& out, std::string_view bytes) {
         return;
     }
     char buffer[kShortBuffer];
-    char* end = buffer;
-    *end++ = '"';
-    end = EscapeInto(end, bytes.data(), bytes.size());
-    *end++ = '"';
-    out.append(buffer, static_cast<std::size_t>(end - buffer));
+    out.append(buffer, static_cast<std::size_t>(QuotedInto(buffer, bytes) - buffer));
 }
 
 void AppendJsonValue(std::string& out, const Json& value, int indent, int depth) {
@@ -247,9 +250,7 @@ void AppendJsonValue(std::string& out, const Json& value, int indent, int depth)
                     char buffer[kShortMemberBuffer];
                     char* end = buffer;
                     if (!first) *end++ = ',';
-                    *end++ = '"';
-                    end = EscapeInto(end, key.data(), key.size());
-                    *end++ = '"';
+                    end = QuotedInto(end, key);
                     *end++ = ':';
                     first = false;
                     if (char* written = ShortScalarInto(end, member)) {

@@ -48,7 +48,9 @@ TEST(ToolTypes, ListingTextIsTheDumpOfTheToolTable) {
         listing.Set("tools", ToolListJson(tools));
         EXPECT_EQ(ToolListingText(tools), listing.Dump());
         std::ostringstream written;
-        WriteToolListing(tools, written);
+        ToolListingWriter writer(&written);
+        for (const ToolDefinition& each : tools) writer.Add(each);
+        writer.Finish();
         EXPECT_EQ(written.str(), listing.Dump());
     }
 }
