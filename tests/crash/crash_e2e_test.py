@@ -112,8 +112,8 @@ def taken_stem_folder(data_dir):
 
 
 def setUpModule():
-    """Every crash of this file at once, each in its own data folder (two share one on purpose):
-    under Wine each crash spends seconds writing its minidump."""
+    """Every crash of this file, each in its own data folder (two share one on purpose), side by
+    side: under Wine each crash spends seconds writing its minidump."""
     global TEMP, STARTUP_SECONDS
     TEMP = tempfile.TemporaryDirectory(prefix="zorv-crash-e2e-")
     began = time.monotonic()
@@ -149,8 +149,17 @@ def setUpModule():
         RESULTS[name] = (data_dir,) + zorvtest.run_bounded(zorvtest.command(PROBE, args), env=zorvtest.clean_env(data_dir, env),
                                                            timeout=RUN_BOUND) + (time.monotonic() - began,)
 
-    threads = [threading.Thread(target=one, args=run) for run in runs]
-    threads += [threading.Thread(target=probe, args=run) for run in probes if PROBE]
+    # Natively every crash runs at once. Under Wine each spends tens of seconds of processor time on
+    # its minidump, so a few at a time: all at once on a small machine would push each past the
+    # process's own 120 s bound.
+    gate = threading.BoundedSemaphore(max(1, len(os.sched_getaffinity(0)) // 4) if WINDOWS else len(runs) + len(probes))
+
+    def gated(work, *args):
+        with gate:
+            work(*args)
+
+    threads = [threading.Thread(target=gated, args=(one,) + run) for run in runs]
+    threads += [threading.Thread(target=gated, args=(probe,) + run) for run in probes if PROBE]
     for t in threads:
         t.start()
     for t in threads:
