@@ -26,27 +26,33 @@ build() { # name, cmake args...
   rm -rf "build/$name"
   cmake -S . -B "build/$name" -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@" >"build-$name.log" 2>&1 \
     && cmake --build "build/$name" -j "$jobs" >>"build-$name.log" 2>&1 \
-    || { tail -n 60 "build-$name.log"; echo "build $name failed"; return 1; }
+    || { tail -n 60 "build-$name.log"; echo "build $name failed; full log: $here/build-$name.log"; return 1; }
 }
 
 passed=0; failed=0; status=0
 run_ctest() { # name
-  local name=$1 out
+  local name=$1 log="build-$name-test.log"
   echo "== test $name"
-  out=$(ctest --test-dir "build/$name" -j "$jobs" --output-on-failure --timeout 300 2>&1)
+  ctest --test-dir "build/$name" -j "$jobs" --output-on-failure --timeout 300 >"$log" 2>&1
   local rc=$?
-  echo "$out" | tail -n 40
+  # Each failing test's own lines: with --output-on-failure ctest writes them right after its result line.
+  awk '/^ *[0-9]+\/[0-9]+ Test +#[0-9]+: / { show = /\*\*\*/ && !/\*\*\*(Skipped|Not Run \(Disabled\))/ }
+       /^[0-9]+% tests passed, / { show = 0 }
+       show' "$log"
+  # ctest's summary: the counts, the tests that did not run and why, the tests that failed.
+  sed -n '/^[0-9]*% tests passed, /,$p' "$log"
   local line
-  line=$(echo "$out" | grep -E 'tests passed, [0-9]+ tests failed out of [0-9]+' | tail -n 1)
+  line=$(grep -E 'tests passed, [0-9]+ tests failed out of [0-9]+' "$log" | tail -n 1)
   if [ -n "$line" ]; then
     local f t
     f=$(echo "$line" | sed -E 's/.* ([0-9]+) tests failed out of ([0-9]+).*/\1/')
     t=$(echo "$line" | sed -E 's/.* ([0-9]+) tests failed out of ([0-9]+).*/\2/')
     passed=$((passed + t - f)); failed=$((failed + f))
   else
+    tail -n 40 "$log"
     failed=$((failed + 1))
   fi
-  [ $rc -eq 0 ] || status=1
+  [ $rc -eq 0 ] || { echo "test $name failed; full log: $here/$log"; status=1; }
 }
 
 mkdir -p build

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs, quietly and only when missing, what the builds and tests need on a fresh Debian machine.
-#   tools/setup.sh          everything ./test.sh needs (native, sanitizer and Windows builds, Wine, test clients)
+#   tools/setup.sh          everything ./test.sh needs (native, sanitizer and Windows builds, Wine, test clients,
+#                           a decimal-comma locale)
 #   tools/setup.sh native   only what the native build of zorv needs (./run.sh)
 set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
@@ -28,7 +29,18 @@ command -v unzip >/dev/null || need+=(unzip)
 command -v node >/dev/null || need+=(nodejs)
 command -v npm >/dev/null || need+=(npm)
 /usr/bin/python3 -c 'import jsonschema' 2>/dev/null || need+=(python3-jsonschema)
+command -v locale-gen >/dev/null || need+=(locales)
 apt_install "${need[@]}"
+
+# A locale with a decimal comma, so the tests that numbers ignore the process locale really switch it.
+# Listed in locale.gen, so a later locale-gen keeps it.
+locales=$(locale -a 2>/dev/null || true)
+if ! grep -qx 'de_DE\.utf8' <<<"$locales"; then
+  echo "setup: generating the de_DE.UTF-8 locale"
+  sed -i 's/^# *\(de_DE\.UTF-8 UTF-8\)$/\1/' /etc/locale.gen
+  grep -qx 'de_DE\.UTF-8 UTF-8' /etc/locale.gen || echo 'de_DE.UTF-8 UTF-8' >>/etc/locale.gen
+  locale-gen >/dev/null
+fi
 
 # Node packages of the client-side tests (the MCP SDK clients, ajv), pinned by the lock file: installed
 # again whenever the lock file differs from the one they were installed from.

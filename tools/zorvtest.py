@@ -1,7 +1,9 @@
 """Shared helpers of the script tests: run zorv (natively or under Wine) with a clean environment."""
+import importlib
 import json
 import os
 import subprocess
+import sys
 import tempfile
 
 BIN = os.environ.get("ZORV_BIN", "")
@@ -9,6 +11,16 @@ EMULATOR = os.environ.get("ZORV_EMULATOR", "").split()
 DOUBLE = os.environ.get("ZORV_DOUBLE", "")
 SOURCE_DIR = os.environ.get("ZORV_SOURCE_DIR", os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 UNDER_WINE = bool(EMULATOR)
+SKIPPED = 77  # the exit code by which a script test tells CTest it was skipped
+
+
+def require_module(name, package):
+    """Ends the test as skipped, saying why, when a Python module it checks against is missing."""
+    try:
+        importlib.import_module(name)
+    except ImportError:
+        print(f"skipped: Python's {name} is not installed (Debian package {package}; tools/setup.sh installs it)")
+        sys.exit(SKIPPED)
 
 
 def host_path(path):

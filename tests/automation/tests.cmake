@@ -1,5 +1,3 @@
 # zorv mcp from outside: raw JSON-RPC lines, and the official MCP client SDK.
 zorv_script_test(automation.mcp_raw_lines ${ZORV_PYTHON} ${CMAKE_CURRENT_SOURCE_DIR}/automation/mcp_raw_lines_test.py)
-if(ZORV_NODE)
-  zorv_script_test(automation.mcp_sdk_client ${ZORV_NODE} ${CMAKE_CURRENT_SOURCE_DIR}/node/mcp_sdk_client_test.mjs)
-endif()
+zorv_node_test(automation.mcp_sdk_client ${CMAKE_CURRENT_SOURCE_DIR}/node/mcp_sdk_client_test.mjs)

@@ -4,11 +4,12 @@ import json
 import os
 import sys
 
-import jsonschema
-from jsonschema import Draft202012Validator
-
 sys.path.insert(0, os.path.join(os.environ.get("ZORV_SOURCE_DIR", "."), "tools"))
-from zorvtest import run_checked  # noqa: E402
+from zorvtest import run_checked, require_module  # noqa: E402
+
+require_module("jsonschema", "python3-jsonschema")
+import jsonschema  # noqa: E402
+from jsonschema import Draft202012Validator  # noqa: E402
 
 KEYWORDS = {
     "object": {"type", "description", "properties", "additionalProperties", "required"},

@@ -4,6 +4,5 @@ zorv_script_test(cli.startup ${ZORV_PYTHON} ${CMAKE_CURRENT_SOURCE_DIR}/cli/star
 zorv_script_test(cli.golden ${ZORV_PYTHON} ${CMAKE_CURRENT_SOURCE_DIR}/cli/cli_golden.py)
 zorv_script_test(cli.acceptance ${ZORV_PYTHON} ${CMAKE_CURRENT_SOURCE_DIR}/cli/cli_acceptance.py)
 zorv_script_test(cli.editor ${ZORV_PYTHON} ${CMAKE_CURRENT_SOURCE_DIR}/cli/cli_editor.py)
-set_tests_properties(cli.editor PROPERTIES SKIP_RETURN_CODE 77)
 # The text forms of `zorv guide` and `zorv user-guide` against golden files, and their JSON forms.
 zorv_script_test(cli.guide_output ${ZORV_PYTHON} ${CMAKE_CURRENT_SOURCE_DIR}/cli/guide_output_test.py)

@@ -4,10 +4,11 @@ import json
 import os
 import sys
 
-from jsonschema import Draft202012Validator
-
 sys.path.insert(0, os.path.join(os.environ.get("ZORV_SOURCE_DIR", "."), "tools"))
-from zorvtest import command, run_checked  # noqa: E402
+from zorvtest import command, run_checked, require_module  # noqa: E402
+
+require_module("jsonschema", "python3-jsonschema")
+from jsonschema import Draft202012Validator  # noqa: E402
 
 ALLOWED = {
     "string": {"type", "description", "enum"},

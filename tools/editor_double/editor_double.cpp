@@ -6,9 +6,9 @@
 //   zorv_editor_double --idle-ms N            (helper child: sleeps, then exits)
 //
 // It writes automation-session.json into DIR, prints "ready <pid>" and owns the pipe until its
-// standard input ends (unless --watch-stdin 0) or the lifetime passes. KIND: endpoint (a pipe name that is not the
-// nonce's), dead-pid (a process that has exited), schema (schema_version 2), squatter (the
-// session names another live process while this one owns the pipe).
+// standard input ends (unless --watch-stdin 0) or the lifetime passes (default 120000 ms). KIND: endpoint
+// (a pipe name that is not the nonce's), dead-pid (a process that has exited), schema (schema_version 2),
+// squatter (the session names another live process while this one owns the pipe).
 //
 // Script (JSON object):
 //   "hello":    items written when a client connects (default: one standard Hello)
@@ -244,7 +244,9 @@ int main(int argc, char** argv) {
     Arguments arguments;
     if (!ParseArguments(argc, argv, arguments)) {
         std::cerr << "usage: zorv_editor_double --data-dir DIR [--script FILE] [--record FILE] [--broken KIND] "
-                     "[--dialog TITLE] [--lifetime-ms N]\n";
+                     "[--dialog TITLE] [--lifetime-ms N] [--watch-stdin 0|1]\n"
+                     "Serves DIR until its standard input ends or the lifetime (default 120000 ms) passes.\n"
+                     "Started by hand in the background, give it --watch-stdin 0 and a --lifetime-ms long enough.\n";
         return 2;
     }
     if (arguments.idleMs >= 0) {
@@ -295,12 +297,14 @@ int main(int argc, char** argv) {
             // The test ends the double by closing its standard input.
             for (int c; (c = std::getchar()) != EOF;) {
             }
+            std::cerr << "zorv_editor_double: standard input ended, stopping\n";
             g_stop = true;
         }).detach();
     }
     const auto lifetimeEnd = std::chrono::steady_clock::now() + std::chrono::milliseconds(arguments.lifetimeMs);
     std::thread([lifetimeEnd] {
         while (!g_stop.load() && std::chrono::steady_clock::now() < lifetimeEnd) std::this_thread::sleep_for(20ms);
+        if (!g_stop.load()) std::cerr << "zorv_editor_double: its lifetime passed, stopping\n";
         g_stop = true;
     }).detach();
 
