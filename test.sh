@@ -31,13 +31,14 @@ build() { # name, cmake args...
 
 passed=0; failed=0; status=0
 run_ctest() { # name
-  local name=$1 log="build-$name-test.log"
+  local name=$1
+  local log="build-$name-test.log"
   echo "== test $name"
   ctest --test-dir "build/$name" -j "$jobs" --output-on-failure --timeout 300 >"$log" 2>&1
   local rc=$?
   # Each failing test's own lines: with --output-on-failure ctest writes them right after its result line.
   awk '/^ *[0-9]+\/[0-9]+ Test +#[0-9]+: / { show = /\*\*\*/ && !/\*\*\*(Skipped|Not Run \(Disabled\))/ }
-       /^[0-9]+% tests passed, / { show = 0 }
+       /^ +Start +[0-9]+: |^[0-9]+% tests passed, / { show = 0 }
        show' "$log"
   # ctest's summary: the counts, the tests that did not run and why, the tests that failed.
   sed -n '/^[0-9]*% tests passed, /,$p' "$log"
