@@ -1,6 +1,6 @@
 """zorv mcp driven byte for byte: every JSON-RPC error, ids echoed as sent, the line-length limit,
 batches, requests before the handshake, notifications, version negotiation, requests answered while a
-call waits on the editor, cancellation, and a 0x1A byte in the input."""
+call waits on the editor, cancellation, a stopped editor, and a 0x1A byte in the input."""
 import json
 import os
 import re
@@ -368,6 +368,55 @@ class EditorQueue(unittest.TestCase):
         self.assertEqual(answer["result"]["structuredContent"], {"call": "second"})
         self.assertEqual(live.finish(timeout=60), 0)
         self.assertEqual([r["id"] for r in live.responses()[1:]], ["b"])
+
+
+NOT_ACCEPTED = "the application did not accept the local automation connection"
+CONNECT_S = 5  # zorv's connect timeout
+
+
+@unittest.skipUnless(zorvtest.DOUBLE, "needs the editor double")
+class StoppedEditor(unittest.TestCase):
+    """The editor's pipe exists but no client is ever taken off its full queue, as when the editor
+    is stopped: a call gives up at the connect timeout, a cancel ends its wait at once, and the end
+    of input ends zorv."""
+
+    def start(self):
+        root = tempfile.TemporaryDirectory(prefix="zorv-test-")
+        self.addCleanup(root.cleanup)
+        double = zorvtest.EditorDouble(root.name, {}, broken="no-accept")
+        self.addCleanup(double.close)
+        live = LiveSession(self, double.data)
+        live.send(INIT, READY)
+        live.wait_for(0, timeout=60)
+        return live
+
+    def test_the_call_fails_within_the_connect_bound(self):
+        live = self.start()
+        live.send(call("a"))
+        sent = time.monotonic()
+        live.proc.stdin.close()
+        self.assertEqual(live.proc.wait(timeout=60), 0)
+        elapsed = time.monotonic() - sent
+        answer = live.responses()[1:]
+        self.assertEqual([r["id"] for r in answer], ["a"])
+        self.assertEqual(answer[0]["result"]["structuredContent"],
+                         {"error": {"code": "app_unavailable", "message": NOT_ACCEPTED}})
+        self.assertLess(elapsed, CONNECT_S + 3 * SLOW)
+        print("stopped editor: call answered and zorv gone %.2f s after the call" % elapsed, file=sys.stderr)
+
+    def test_a_cancel_ends_the_wait_at_once(self):
+        live = self.start()
+        live.send(call("a"))
+        time.sleep(1.0)  # the call waits in its connect
+        cancelled = time.monotonic()
+        live.send(cancel("a"))
+        live.proc.stdin.close()
+        self.assertEqual(live.proc.wait(timeout=60), 0)
+        elapsed = time.monotonic() - cancelled
+        self.assertEqual(live.responses()[1:], [])
+        # The connect timeout would have ended the call some 4 s later.
+        self.assertLess(elapsed, CONNECT_S - 2)
+        print("stopped editor: zorv gone %.2f s after the cancel" % elapsed, file=sys.stderr)
 
 
 def padded(rid, total, tail=b""):
