@@ -167,7 +167,8 @@ struct McpServer::NotificationRow {
 const McpServer::MethodRow* McpServer::FindMethod(std::string_view method) {
     static constexpr MethodRow kMethods[] = {
         {"initialize", true, &McpServer::Initialize},
-        {"ping", false, &McpServer::Ping},
+        // Either side may ping at any time, the handshake included.
+        {"ping", true, &McpServer::Ping},
         {"tools/list", false, &McpServer::ListTools},
         {"resources/list", false, &McpServer::ListResources},
         {"resources/read", false, &McpServer::ReadResource},

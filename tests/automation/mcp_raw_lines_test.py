@@ -74,17 +74,19 @@ class Handshake(unittest.TestCase):
         bad_init = (b'{"jsonrpc":"2.0","id":1,"method":"initialize","params":{"protocolVersion":"x",'
                     b'"capabilities":{},"clientInfo":{"name":"raw"}}}')
         steps = [
-            (request(1, "ping"), error(-32002, "MCP connection is not initialized", 1)),
+            (request(1, "ping"), result({}, 1)),  # answered at any time
             (request(2, "tools/list"), error(-32002, "MCP connection is not initialized", 2)),
             (READY, None),  # before initialize: ignored
             (bad_init, error(-32602, "initialize requires protocolVersion, capabilities, and clientInfo", 1)),
             (request(3, "initialize", {"protocolVersion": "x", "capabilities": [], "clientInfo": {}}),
              error(-32602, "initialize requires protocolVersion, capabilities, and clientInfo", 3)),
-            (request(4, "ping"), error(-32002, "MCP connection is not initialized", 4)),
+            (request(4, "ping"), result({}, 4)),
+            (request(4, "resources/list"), error(-32002, "MCP connection is not initialized", 4)),
             (b'{"jsonrpc":"2.0","method":"initialize","params":{}}', None),  # a notification, even this one
             (INIT, "initialize"),
             (INIT, error(-32600, "MCP connection is already initialized", 0)),
-            (request(5, "ping"), error(-32002, "MCP connection is not initialized", 5)),
+            (request(5, "ping"), result({}, 5)),
+            (request(5, "tools/call", {"name": "project_state"}), error(-32002, "MCP connection is not initialized", 5)),
             (b'{"jsonrpc":"2.0","id":6,"method":"notifications/initialized"}', None),  # with an id: still silent
             (request(7, "ping"), result({}, 7)),
             (READY, None),
