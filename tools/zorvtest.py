@@ -88,20 +88,22 @@ def run_zorv(args, data_dir=None, stdin=None, cwd=None, env_extra=None, timeout=
 
 
 class EditorDouble:
-    """The editor double serving one data folder from a script; closed by ending its standard input."""
+    """The editor double serving one data folder from a script; closed by ending its standard input.
+    broken: one of the double's --broken kinds."""
 
-    def __init__(self, root, script):
+    def __init__(self, root, script, broken=None):
         self.data = os.path.join(root, "data")
         os.makedirs(self.data, exist_ok=True)
         script_path = os.path.join(root, "script.json")
         with open(script_path, "w", encoding="utf-8") as f:
             json.dump(script, f, ensure_ascii=False)
         self.record = os.path.join(root, "record.bin")
+        extra = ["--broken", broken] if broken else []
         # Errors go to a file: under Wine a desktop helper may inherit a pipe and hold it open.
         with open(os.path.join(root, "double-stderr.txt"), "wb") as errors:
             self.proc = subprocess.Popen(
                 command(DOUBLE, ["--data-dir", host_path(self.data), "--script", host_path(script_path),
-                                 "--record", host_path(self.record), "--lifetime-ms", "120000"]),
+                                 "--record", host_path(self.record), "--lifetime-ms", "120000"] + extra),
                 stdin=subprocess.PIPE, stdout=subprocess.PIPE, stderr=errors, env=clean_env(self.data))
         line = self.proc.stdout.readline()
         if not line.startswith(b"ready"):

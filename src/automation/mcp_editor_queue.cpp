@@ -1,5 +1,6 @@
 #include "automation/mcp_editor_queue.h"
 
+#include <system_error>
 #include <utility>
 
 namespace wn::automation {
@@ -10,20 +11,31 @@ McpEditorQueue::McpEditorQueue(Deliver deliver) : deliver_(std::move(deliver)) {
 
 McpEditorQueue::~McpEditorQueue() { Finish(); }
 
-void McpEditorQueue::Push(Json id, Work work) {
-    std::unique_lock<std::mutex> lock(mutex_);
-    room_.wait(lock, [this] { return queue_.size() < kMaxWaiting; });
-    queue_.push_back({std::move(id), std::move(work)});
-    if (!worker_.joinable()) {
-        worker_ = std::thread([this] { Serve(); });
-    } else {
-        wake_.notify_one();
+bool McpEditorQueue::Push(Json id, Work work, Refusal* refusal) {
+    const std::lock_guard<std::mutex> lock(mutex_);
+    if (queue_.size() >= kMaxWaiting) {
+        *refusal = {"busy", std::to_string(kMaxWaiting) +
+                                " requests are already waiting for the application; retry once one of them has "
+                                "been answered"};
+        return false;
     }
+    if (!worker_.joinable()) {
+        // The first request starts the worker; one that could not start is tried again by the next.
+        try {
+            worker_ = std::thread([this] { Serve(); });
+        } catch (const std::system_error& failure) {
+            *refusal = {"app_unavailable", std::string("the automation worker could not start: ") + failure.what()};
+            return false;
+        }
+    }
+    queue_.push_back({std::move(id), std::move(work)});
+    wake_.notify_one();
+    return true;
 }
 
 void McpEditorQueue::Cancel(const Json& id) {
     const std::lock_guard<std::mutex> lock(mutex_);
-    if (std::erase_if(queue_, [&id](const Item& item) { return item.id == id; }) > 0) room_.notify_all();
+    std::erase_if(queue_, [&id](const Item& item) { return item.id == id; });
     if (running_ && runningId_ == id) {
         runningCancelled_ = true;
         if (runningCancellation_) runningCancellation_->Cancel();
@@ -46,7 +58,6 @@ void McpEditorQueue::Serve() {
         if (queue_.empty()) return;  // finishing, and nothing left to do
         Item item = std::move(queue_.front());
         queue_.pop_front();
-        room_.notify_one();
         running_ = true;
         runningCancelled_ = false;
         runningId_ = std::move(item.id);

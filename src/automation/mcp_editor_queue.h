@@ -8,6 +8,7 @@
 #include <deque>
 #include <functional>
 #include <mutex>
+#include <string>
 #include <thread>
 
 #include "automation/call_cancellation.h"
@@ -17,8 +18,8 @@ namespace wn::automation {
 
 class McpEditorQueue {
 public:
-    // Requests waiting beyond the running one. A client that sends more waits to be read, so memory
-    // stays bounded however fast calls arrive.
+    // Requests waiting beyond the running one. A request beyond them is refused at once rather than
+    // held: the reader must go on reading, or pings and cancellations would wait behind it.
     static constexpr std::size_t kMaxWaiting = 64;
 
     // Makes the response to one request; runs on the worker.
@@ -26,13 +27,20 @@ public:
     // Sends one finished response; called on the worker, never for a cancelled request.
     using Deliver = std::function<void(const platform::Json& response)>;
 
+    // Why a request was not queued, as a failed call reports it.
+    struct Refusal {
+        std::string code;
+        std::string message;
+    };
+
     explicit McpEditorQueue(Deliver deliver);
     ~McpEditorQueue();
     McpEditorQueue(const McpEditorQueue&) = delete;
     McpEditorQueue& operator=(const McpEditorQueue&) = delete;
 
-    // Waits while kMaxWaiting requests are already waiting.
-    void Push(platform::Json id, Work work);
+    // Queues one request without waiting. False, with the reason, when kMaxWaiting requests already
+    // wait ("busy") or when the worker is not running and cannot be started ("app_unavailable").
+    bool Push(platform::Json id, Work work, Refusal* refusal);
     // A queued request with this id is dropped; for a running one the editor call stops waiting
     // (see CallCancellation) and its response is not sent.
     void Cancel(const platform::Json& id);
@@ -50,7 +58,6 @@ private:
     Deliver deliver_;
     std::mutex mutex_;
     std::condition_variable wake_;
-    std::condition_variable room_;
     std::deque<Item> queue_;
     bool finishing_ = false;
     bool running_ = false;

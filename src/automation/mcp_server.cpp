@@ -110,6 +110,15 @@ Json ResourceReadResponse(const Json& id, ResourceReadResult read, const std::st
     return MakeResultResponse(id, ResourceContentsJson(read.contents, uri));
 }
 
+// The answers to editor work the queue would not take.
+Json ToolCallRefused(const Json& id, std::string code, std::string message) {
+    return MakeResultResponse(id, ToolCallResultJson(ToolCallResult::Failure(std::move(code), std::move(message))));
+}
+
+Json ResourceReadRefused(const Json& id, std::string code, std::string message) {
+    return ResourceReadResponse(id, ResourceReadResult::Failure(std::move(code), std::move(message)), {});
+}
+
 Json MethodNotFound(const Json& id, std::string_view method) {
     return MakeErrorResponse(id, kJsonRpcMethodNotFound, "Method not found: " + std::string(method));
 }
@@ -127,16 +136,20 @@ std::string_view NegotiateProtocolVersion(std::string_view requested) {
 // (the tool listing, the compiled-in resources), or by work for the editor that makes the response later.
 struct McpServer::Reply {
     enum class Kind { None, Response, KeptResult, EditorWork };
+    using Refused = Json (*)(const Json& id, std::string code, std::string message);
     Kind kind = Kind::None;
     Json response;                       // Response
     Json id;                             // KeptResult, EditorWork
     const std::string* result = nullptr;  // KeptResult: the result's JSON text, owned by the server
     McpEditorQueue::Work work;
+    Refused refused = nullptr;  // EditorWork: the response when the queue does not take the work
 
-    static Reply Now(Json response) { return {Kind::Response, std::move(response), {}, nullptr, {}}; }
-    static Reply Kept(const Json& id, const std::string& result) { return {Kind::KeptResult, {}, id, &result, {}}; }
-    static Reply Later(const Json& id, McpEditorQueue::Work work) {
-        return {Kind::EditorWork, {}, id, nullptr, std::move(work)};
+    static Reply Now(Json response) { return {Kind::Response, std::move(response), {}, nullptr, {}, nullptr}; }
+    static Reply Kept(const Json& id, const std::string& result) {
+        return {Kind::KeptResult, {}, id, &result, {}, nullptr};
+    }
+    static Reply Later(const Json& id, McpEditorQueue::Work work, Refused refused) {
+        return {Kind::EditorWork, {}, id, nullptr, std::move(work), refused};
     }
 };
 
@@ -154,7 +167,8 @@ struct McpServer::NotificationRow {
 const McpServer::MethodRow* McpServer::FindMethod(std::string_view method) {
     static constexpr MethodRow kMethods[] = {
         {"initialize", true, &McpServer::Initialize},
-        {"ping", false, &McpServer::Ping},
+        // Either side may ping at any time, the handshake included.
+        {"ping", true, &McpServer::Ping},
         {"tools/list", false, &McpServer::ListTools},
         {"resources/list", false, &McpServer::ListResources},
         {"resources/read", false, &McpServer::ReadResource},
@@ -310,7 +324,9 @@ McpServer::Reply McpServer::ReadResource(const Json& id, const Json& params) {
         }
         return Reply::Kept(id, kept->second);
     }
-    return Reply::Later(id, [this, id, uri = std::move(uri)] { return ResourceReadResponse(id, readResource(uri), uri); });
+    return Reply::Later(
+        id, [this, id, uri = std::move(uri)] { return ResourceReadResponse(id, readResource(uri), uri); },
+        ResourceReadRefused);
 }
 
 McpServer::Reply McpServer::CallTool(const Json& id, const Json& params) {
@@ -338,9 +354,12 @@ McpServer::Reply McpServer::CallTool(const Json& id, const Json& params) {
             id, ToolCallResultJson(ToolCallResult::Failure("app_unavailable",
                                                            "this application's automation is unavailable"))));
     }
-    return Reply::Later(id, [this, id, name = std::move(name), arguments = std::move(arguments)] {
-        return MakeResultResponse(id, ToolCallResultJson(callTool(name, arguments)));
-    });
+    return Reply::Later(
+        id,
+        [this, id, name = std::move(name), arguments = std::move(arguments)] {
+            return MakeResultResponse(id, ToolCallResultJson(callTool(name, arguments)));
+        },
+        ToolCallRefused);
 }
 
 const std::string& McpServer::ToolListResultText() {
@@ -360,7 +379,12 @@ void McpServer::Send(Reply reply, McpLineWriter& writer, McpEditorQueue& queue, 
             AppendResultResponseHead(buffer, reply.id);
             writer.WriteLine({buffer, *reply.result, "}"});
             return;
-        case Reply::Kind::EditorWork: queue.Push(std::move(reply.id), std::move(reply.work)); return;
+        case Reply::Kind::EditorWork: {
+            McpEditorQueue::Refusal refusal;
+            if (queue.Push(reply.id, std::move(reply.work), &refusal)) return;
+            AppendResponseText(buffer, reply.refused(reply.id, std::move(refusal.code), std::move(refusal.message)));
+            break;
+        }
     }
     writer.WriteLine(buffer);
 }

@@ -43,7 +43,8 @@ public:
 
     // Serves lines from in until it ends; every response is one line on out, flushed at once.
     // Tool calls and editor-backed reads run in order on one worker while the other requests are
-    // answered at once; at the end of input the queued work finishes before Run returns 0.
+    // answered at once; one that finds the queue full is refused at once as busy. At the end of
+    // input the queued work finishes before Run returns 0.
     int Run(std::istream& in, std::ostream& out);
     // Run on the process's standard input and output.
     int RunStdio();

@@ -1,7 +1,6 @@
 #include "link/native_transport.h"
 
 #include <errno.h>
-#include <fcntl.h>
 #include <poll.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
@@ -200,26 +199,52 @@ private:
         return accepted;
     }
 
+    // The socket is non-blocking from the start: a listener that never accepts (a stopped editor,
+    // a full backlog) would hold a blocking connect forever, out of reach of the stop flag. A full
+    // backlog is retried like an absent socket; a connect in progress is waited for in slices.
     bool OpenClient(const sockaddr_un& address, const LinkOptions& options, const std::atomic<bool>& stop,
                     std::string* error) {
         for (;;) {
             if (stop.load(std::memory_order_acquire)) return false;
-            const int client = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+            const int client = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
             if (client < 0) {
                 return Fail(error, ErrnoText("socket", errno));
             }
-            if (connect(client, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0) {
-                const int flags = fcntl(client, F_GETFL);
-                fcntl(client, F_SETFL, flags | O_NONBLOCK);
+            int code = 0;
+            if (connect(client, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0) {
+                code = errno;
+                if (code == EINPROGRESS && !AwaitConnect(client, stop, &code)) {
+                    close(client);
+                    return false;
+                }
+            }
+            if (code == 0) {
                 socket_ = client;
                 return CheckServerProcess(options, error);
             }
-            const int code = errno;
             close(client);
             if (code != ENOENT && code != ECONNREFUSED && code != EAGAIN && code != EINTR) {
                 return Fail(error, ErrnoText("connect", code));
             }
             std::this_thread::sleep_for(kAbsentSocketPause);
+        }
+    }
+
+    // Waits for a connect in progress; code receives its outcome (0 once connected). False when
+    // stop was requested first.
+    static bool AwaitConnect(int client, const std::atomic<bool>& stop, int* code) {
+        for (;;) {
+            if (stop.load(std::memory_order_acquire)) return false;
+            pollfd entry{client, POLLOUT, 0};
+            const int ready = poll(&entry, 1, kSliceMs);
+            if (ready < 0 && errno != EINTR) {
+                *code = errno;
+                return true;
+            }
+            if (ready <= 0) continue;
+            socklen_t length = sizeof *code;
+            if (getsockopt(client, SOL_SOCKET, SO_ERROR, code, &length) != 0) *code = errno;
+            return true;
         }
     }
 

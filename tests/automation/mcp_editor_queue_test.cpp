@@ -1,9 +1,9 @@
 // The MCP server's editor queue: arrival order on one worker, cancellation of queued and running
-// requests, and queued work finishing before the worker stops.
+// requests, a full queue refusing at once, and queued work finishing before the worker stops.
 
 #include <gtest/gtest.h>
 
-#include <chrono>
+#include <algorithm>
 #include <future>
 #include <mutex>
 #include <string>
@@ -29,6 +29,11 @@ protected:
         return [text] { return Json(text); };
     }
 
+    void Push(Json id, McpEditorQueue::Work work) {
+        McpEditorQueue::Refusal refusal;
+        ASSERT_TRUE(queue.Push(std::move(id), std::move(work), &refusal)) << refusal.code << ": " << refusal.message;
+    }
+
     // A request that starts, says so, and waits for the test to let it finish.
     McpEditorQueue::Work Held(std::promise<void>& started, std::shared_future<void> release) {
         return [&started, release] {
@@ -42,8 +47,8 @@ protected:
 TEST_F(McpEditorQueueTest, RunsInArrivalOrderAndFinishesQueuedWork) {
     std::promise<void> started;
     std::promise<void> release;
-    queue.Push(1, Held(started, release.get_future().share()));
-    for (int id = 2; id <= 4; ++id) queue.Push(id, Answer(std::to_string(id)));
+    Push(1, Held(started, release.get_future().share()));
+    for (int id = 2; id <= 4; ++id) Push(id, Answer(std::to_string(id)));
     started.get_future().wait();
     release.set_value();
     queue.Finish();
@@ -53,9 +58,9 @@ TEST_F(McpEditorQueueTest, RunsInArrivalOrderAndFinishesQueuedWork) {
 TEST_F(McpEditorQueueTest, CancelledRequestsSendNothing) {
     std::promise<void> started;
     std::promise<void> release;
-    queue.Push("running", Held(started, release.get_future().share()));
-    queue.Push("queued", Answer("queued"));
-    queue.Push(7, Answer("seven"));
+    Push("running", Held(started, release.get_future().share()));
+    Push("queued", Answer("queued"));
+    Push(7, Answer("seven"));
     started.get_future().wait();
     queue.Cancel("queued");
     queue.Cancel("running");
@@ -66,23 +71,29 @@ TEST_F(McpEditorQueueTest, CancelledRequestsSendNothing) {
     EXPECT_EQ(delivered, (std::vector<std::string>{"seven"}));
 }
 
-TEST_F(McpEditorQueueTest, AFullQueueHoldsTheNextRequestBackUntilThereIsRoom) {
+TEST_F(McpEditorQueueTest, AFullQueueRefusesTheNextRequestAtOnceUntilThereIsRoom) {
     std::promise<void> started;
     std::promise<void> release;
-    queue.Push(0, Held(started, release.get_future().share()));
+    Push(0, Held(started, release.get_future().share()));
     started.get_future().wait();
-    for (std::size_t id = 1; id <= McpEditorQueue::kMaxWaiting; ++id) queue.Push(id, Answer(std::to_string(id)));
-    auto extra = std::async(std::launch::async, [this] { queue.Push("extra", Answer("extra")); });
-    EXPECT_EQ(extra.wait_for(std::chrono::milliseconds(100)), std::future_status::timeout);
+    for (std::size_t id = 1; id <= McpEditorQueue::kMaxWaiting; ++id) Push(id, Answer(std::to_string(id)));
+    McpEditorQueue::Refusal refusal;
+    EXPECT_FALSE(queue.Push("extra", Answer("extra"), &refusal));
+    EXPECT_EQ(refusal.code, "busy");
+    EXPECT_EQ(refusal.message,
+              "64 requests are already waiting for the application; retry once one of them has been answered");
+    // A cancelled request makes room.
+    queue.Cancel(3);
+    Push("after", Answer("after"));
     release.set_value();
-    extra.wait();
     queue.Finish();
-    ASSERT_EQ(delivered.size(), McpEditorQueue::kMaxWaiting + 2);
-    EXPECT_EQ(delivered.back(), "extra");
+    ASSERT_EQ(delivered.size(), McpEditorQueue::kMaxWaiting + 1);
+    EXPECT_EQ(delivered.back(), "after");
+    EXPECT_EQ(std::count(delivered.begin(), delivered.end(), "extra"), 0);
 }
 
 TEST_F(McpEditorQueueTest, ACancelAfterTheResponseChangesNothing) {
-    queue.Push(1, Answer("one"));
+    Push(1, Answer("one"));
     queue.Finish();
     queue.Cancel(1);
     EXPECT_EQ(delivered, (std::vector<std::string>{"one"}));

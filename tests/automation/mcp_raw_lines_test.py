@@ -1,6 +1,7 @@
 """zorv mcp driven byte for byte: every JSON-RPC error, ids echoed as sent, the line-length limit,
 batches, requests before the handshake, notifications, version negotiation, requests answered while a
-call waits on the editor, cancellation, and a 0x1A byte in the input."""
+call waits on the editor, cancellation, a full queue, a stopped editor, no thread to call with, and a
+0x1A byte in the input."""
 import json
 import os
 import re
@@ -73,17 +74,19 @@ class Handshake(unittest.TestCase):
         bad_init = (b'{"jsonrpc":"2.0","id":1,"method":"initialize","params":{"protocolVersion":"x",'
                     b'"capabilities":{},"clientInfo":{"name":"raw"}}}')
         steps = [
-            (request(1, "ping"), error(-32002, "MCP connection is not initialized", 1)),
+            (request(1, "ping"), result({}, 1)),  # answered at any time
             (request(2, "tools/list"), error(-32002, "MCP connection is not initialized", 2)),
             (READY, None),  # before initialize: ignored
             (bad_init, error(-32602, "initialize requires protocolVersion, capabilities, and clientInfo", 1)),
             (request(3, "initialize", {"protocolVersion": "x", "capabilities": [], "clientInfo": {}}),
              error(-32602, "initialize requires protocolVersion, capabilities, and clientInfo", 3)),
-            (request(4, "ping"), error(-32002, "MCP connection is not initialized", 4)),
+            (request(4, "ping"), result({}, 4)),
+            (request(4, "resources/list"), error(-32002, "MCP connection is not initialized", 4)),
             (b'{"jsonrpc":"2.0","method":"initialize","params":{}}', None),  # a notification, even this one
             (INIT, "initialize"),
             (INIT, error(-32600, "MCP connection is already initialized", 0)),
-            (request(5, "ping"), error(-32002, "MCP connection is not initialized", 5)),
+            (request(5, "ping"), result({}, 5)),
+            (request(5, "tools/call", {"name": "project_state"}), error(-32002, "MCP connection is not initialized", 5)),
             (b'{"jsonrpc":"2.0","id":6,"method":"notifications/initialized"}', None),  # with an id: still silent
             (request(7, "ping"), result({}, 7)),
             (READY, None),
@@ -368,6 +371,136 @@ class EditorQueue(unittest.TestCase):
         self.assertEqual(answer["result"]["structuredContent"], {"call": "second"})
         self.assertEqual(live.finish(timeout=60), 0)
         self.assertEqual([r["id"] for r in live.responses()[1:]], ["b"])
+
+
+NOT_ACCEPTED = "the application did not accept the local automation connection"
+CONNECT_S = 5  # zorv's connect timeout
+
+
+@unittest.skipUnless(zorvtest.DOUBLE, "needs the editor double")
+class StoppedEditor(unittest.TestCase):
+    """The editor's pipe exists but no client is ever taken off its full queue, as when the editor
+    is stopped: a call gives up at the connect timeout, a cancel ends its wait at once, and the end
+    of input ends zorv."""
+
+    def start(self):
+        root = tempfile.TemporaryDirectory(prefix="zorv-test-")
+        self.addCleanup(root.cleanup)
+        double = zorvtest.EditorDouble(root.name, {}, broken="no-accept")
+        self.addCleanup(double.close)
+        live = LiveSession(self, double.data)
+        live.send(INIT, READY)
+        live.wait_for(0, timeout=60)
+        return live
+
+    def test_the_call_fails_within_the_connect_bound(self):
+        live = self.start()
+        live.send(call("a"))
+        sent = time.monotonic()
+        live.proc.stdin.close()
+        self.assertEqual(live.proc.wait(timeout=60), 0)
+        elapsed = time.monotonic() - sent
+        answer = live.responses()[1:]
+        self.assertEqual([r["id"] for r in answer], ["a"])
+        self.assertEqual(answer[0]["result"]["structuredContent"],
+                         {"error": {"code": "app_unavailable", "message": NOT_ACCEPTED}})
+        self.assertLess(elapsed, CONNECT_S + 3 * SLOW)
+        print("stopped editor: call answered and zorv gone %.2f s after the call" % elapsed, file=sys.stderr)
+
+    def test_a_cancel_ends_the_wait_at_once(self):
+        live = self.start()
+        live.send(call("a"))
+        time.sleep(1.0)  # the call waits in its connect
+        cancelled = time.monotonic()
+        live.send(cancel("a"))
+        live.proc.stdin.close()
+        self.assertEqual(live.proc.wait(timeout=60), 0)
+        elapsed = time.monotonic() - cancelled
+        self.assertEqual(live.responses()[1:], [])
+        # The connect timeout would have ended the call some 4 s later.
+        self.assertLess(elapsed, CONNECT_S - 2)
+        print("stopped editor: zorv gone %.2f s after the cancel" % elapsed, file=sys.stderr)
+
+
+@unittest.skipUnless(zorvtest.DOUBLE, "needs the editor double")
+class FullQueue(unittest.TestCase):
+    """70 calls while the editor holds the first: 64 wait, the rest are refused as busy at once, and
+    input is still read: a ping is answered and a queued call can be cancelled."""
+    WAITING = 64
+
+    def test_calls_beyond_the_queue_are_busy_and_input_is_still_read(self):
+        root = tempfile.TemporaryDirectory(prefix="zorv-test-")
+        self.addCleanup(root.cleanup)
+        double = zorvtest.EditorDouble(root.name, {"requests": [[]]})  # silent on the first call only
+        self.addCleanup(double.close)
+        live = LiveSession(self, double.data)
+        live.send(INIT, READY)
+        live.wait_for(0, timeout=60)
+        live.send(call(1))
+        deadline = time.monotonic() + 30
+        while not double.requests() and time.monotonic() < deadline:
+            time.sleep(0.01)
+        self.assertEqual(len(double.requests()), 1)  # call 1 holds the editor
+        live.send(*[call(rid) for rid in range(2, 71)])
+        sent = time.monotonic()
+        live.send(request("p", "ping"))
+        _, seen = live.wait_for("p", timeout=30)
+        self.assertLess(seen - sent, 1.0)
+        print("ping answered %.0f ms after 70 calls" % ((seen - sent) * 1000), file=sys.stderr)
+        busy = range(2 + self.WAITING, 71)
+        for rid in busy:
+            answer, _ = live.wait_for(rid, timeout=10)
+            self.assertIs(answer["result"]["isError"], True)
+            self.assertEqual(answer["result"]["structuredContent"]["error"]["code"], "busy", answer)
+        # A queued call is dropped; then the held one, so that the queue drains.
+        live.send(cancel(10), cancel(1))
+        self.assertEqual(live.finish(timeout=120 * SLOW), 0)
+        answers = {r["id"]: r for r in live.responses()[1:]}
+        served = [rid for rid in range(2, 2 + self.WAITING) if rid != 10]
+        self.assertEqual(sorted(answers, key=str), sorted(["p"] + served + list(busy), key=str))
+        for rid in served:
+            self.assertEqual(answers[rid]["result"]["structuredContent"], {"tool": "project_state"})
+        self.assertEqual(len(double.requests()), 1 + len(served))
+
+
+@unittest.skipIf(zorvtest.UNDER_WINE or not sys.platform.startswith("linux"), "needs Linux resource limits")
+class NoWorkerThread(unittest.TestCase):
+    """Limits under which no thread can start (each would reserve a 3 GB stack in a 2 GB address
+    space): a call fails as a tool error and the session goes on."""
+
+    @staticmethod
+    def limited(stdin):
+        import resource
+
+        def limit():
+            resource.setrlimit(resource.RLIMIT_AS, (2000000 * 1024, 2000000 * 1024))
+            resource.setrlimit(resource.RLIMIT_STACK, (3000000 * 1024, 3000000 * 1024))
+
+        with tempfile.TemporaryDirectory(prefix="zorv-test-") as data, tempfile.TemporaryFile() as out, \
+                tempfile.TemporaryFile() as err, tempfile.TemporaryFile() as inp:
+            inp.write(stdin)
+            inp.seek(0)
+            proc = subprocess.Popen([zorvtest.BIN, "mcp"], stdin=inp, stdout=out, stderr=err,
+                                    env=zorvtest.clean_env(data), preexec_fn=limit)
+            code = proc.wait(timeout=60)
+            out.seek(0)
+            err.seek(0)
+            return code, out.read(), err.read()
+
+    def test_a_call_fails_cleanly_and_the_session_goes_on(self):
+        code, out, err = self.limited(INIT + b"\n" + READY + b"\n" + request(1, "ping") + b"\n")
+        if code != 0 or len(lines_of(out)) != 2:
+            self.skipTest("this build does not start under these limits: %r" % err[:200])
+        code, out, err = self.limited(b"\n".join([INIT, READY, call("a"), call("b"), request("p", "ping")]) + b"\n")
+        self.assertEqual((code, err), (0, b""))
+        answers = {r["id"]: r for r in map(json.loads, lines_of(out)[1:])}
+        self.assertEqual(sorted(answers), ["a", "b", "p"])
+        for rid in ("a", "b"):
+            error = answers[rid]["result"]["structuredContent"]["error"]
+            self.assertIs(answers[rid]["result"]["isError"], True)
+            self.assertEqual(error["code"], "app_unavailable")
+            self.assertRegex(error["message"], r"^the automation worker could not start: .+")
+        self.assertEqual(answers["p"], result({}, "p"))
 
 
 def padded(rid, total, tail=b""):

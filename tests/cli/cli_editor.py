@@ -4,6 +4,7 @@ import json
 import os
 import sys
 import tempfile
+import time
 
 sys.path.insert(0, os.path.join(os.environ.get("ZORV_SOURCE_DIR", "."), "tools"))
 from zorvtest import run_zorv, host_path, DOUBLE, UNDER_WINE, EditorDouble  # noqa: E402
@@ -165,13 +166,29 @@ def test_no_editor(root):
                        b'"ok":false}\n', out)
 
 
+def test_editor_that_never_accepts(root):
+    # A stopped editor: its socket exists but takes no client off its full queue. The call gives up
+    # at the connect timeout (5 s) instead of waiting in the connect for ever.
+    editor = EditorDouble(root, {}, broken="no-accept")
+    try:
+        started = time.monotonic()
+        rc, out, err = run_zorv(["project_state"], data_dir=editor.data, timeout=60)
+        elapsed = time.monotonic() - started
+    finally:
+        editor.close()
+    check("never accepted: exits 4 within the connect bound", rc == 4 and elapsed < 30, (rc, elapsed, err))
+    check("never accepted: prints app_unavailable",
+          text(out) == b'{"error":{"code":"app_unavailable","message":"the application did not accept the local '
+                       b'automation connection"},"ok":false}\n', out)
+
+
 def main():
     if not DOUBLE:
         print("no editor double in this build")
         return 77
     tests = [test_success, test_flags_become_arguments, test_save_images_value_is_not_taken, test_images_into_folder,
              test_images_into_current_folder, test_image_save_failure, test_refusal, test_failure,
-             test_bad_arguments_never_reach_the_editor, test_no_editor]
+             test_bad_arguments_never_reach_the_editor, test_no_editor, test_editor_that_never_accepts]
     for test in tests:
         with tempfile.TemporaryDirectory(prefix="zorv-editor-") as root:
             try:

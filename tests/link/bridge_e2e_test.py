@@ -153,6 +153,9 @@ CASES = [
     ("endless_heartbeats", dict(script={"requests": [[{"heartbeats_ms": 5}]]}), dict(call_ms=SHORT_MS),
      (False, "timeout", NO_ANSWER)),
     ("no_hello", dict(script={"hello": []}), dict(connect_ms=SHORT_MS), (False, "app_unavailable", NOT_ACCEPTED)),
+    # A stopped editor: the pipe exists, its queue is full and no client is ever taken off it.
+    ("listener_never_accepts", dict(broken="no-accept"), dict(connect_ms=SHORT_MS),
+     (False, "app_unavailable", NOT_ACCEPTED)),
     ("hello_without_application", dict(script={"hello": [{"hello": {"application": ""}}]}),
      dict(connect_ms=SHORT_MS), (False, "app_unavailable", NOT_ACCEPTED)),
     ("answer_to_wrong_id_ignored",

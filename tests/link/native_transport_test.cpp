@@ -1,15 +1,21 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <thread>
 
 #include "link/native_transport.h"
 
 #ifndef _WIN32
+#include <errno.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
 #include <unistd.h>
 
+#include <cstring>
 #include <filesystem>
+#include <vector>
 
 #include "platform/environment.h"
 #endif
@@ -88,6 +94,62 @@ TEST(NativeTransport, ClientWaitsForTheServerAndStopEndsTheWait) {
 }
 
 #ifndef _WIN32
+// A listener at the nonce's socket that never accepts, its backlog already full, as a stopped
+// editor leaves it: every further connect finds no room.
+class FullListener {
+public:
+    explicit FullListener(const std::string& path) : path_(path) {
+        mkdir(std::filesystem::path(path).parent_path().c_str(), 0700);
+        sockaddr_un address{};
+        address.sun_family = AF_UNIX;
+        std::memcpy(address.sun_path, path.data(), std::min(path.size(), sizeof address.sun_path - 1));
+        const int listener = socket(AF_UNIX, SOCK_STREAM, 0);
+        sockets_.push_back(listener);
+        if (bind(listener, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0 ||
+            listen(listener, 0) != 0) {
+            return;
+        }
+        for (int count = 0; count < 4096; ++count) {
+            const int client = socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK, 0);
+            sockets_.push_back(client);
+            if (connect(client, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0) {
+                full_ = errno == EAGAIN;
+                return;
+            }
+        }
+    }
+    ~FullListener() {
+        for (int socket : sockets_) close(socket);
+        unlink(path_.c_str());
+    }
+    bool Full() const { return full_; }
+
+private:
+    std::string path_;
+    std::vector<int> sockets_;
+    bool full_ = false;
+};
+
+TEST(NativeTransport, StopEndsAConnectToAListenerThatNeverAccepts) {
+    LinkOptions options;
+    options.sessionNonce = "never-accepts-" + std::to_string(getpid());
+    FullListener listener(LinkPipeName(options.sessionNonce));
+    ASSERT_TRUE(listener.Full());
+    std::atomic<bool> stop{false};
+    std::thread stopper([&] {
+        std::this_thread::sleep_for(200ms);
+        stop = true;
+    });
+    const auto started = std::chrono::steady_clock::now();
+    std::string error;
+    EXPECT_FALSE(CreateNativeTransport()->Open(options, stop, &error));
+    const auto took = std::chrono::steady_clock::now() - started;
+    stopper.join();
+    EXPECT_EQ(error, "");
+    // Ended by the stop request, not by any wait of its own.
+    EXPECT_LT(took, 5s);
+}
+
 TEST(NativeTransport, RefusesALinkFolderOthersCanEnter) {
     const auto folder = std::filesystem::temp_directory_path() /
                         ("zorv-open-" + std::to_string(getpid()));

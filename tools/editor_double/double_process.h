@@ -22,6 +22,12 @@ int WaitProcess(ChildProcess& child);
 void KillProcess(ChildProcess& child);
 // Shows a modal native dialog with this title from a thread of its own (Windows); no-op elsewhere.
 void ShowNativeDialog(const std::string& title);
+// Makes the link endpoint exist without ever taking a client off it, its queue already full, as a
+// stopped editor leaves it: a listening socket whose backlog this process fills itself (POSIX), a
+// pipe whose one instance this process holds (Windows). False when it could not be made.
+bool HoldEndpointWithoutAccepting(const std::string& endpoint);
+// Lets go of it again; nothing to do when none is held.
+void ReleaseHeldEndpoint();
 // CPU seconds (user + kernel) of this process so far, and the seconds since it was created.
 double ProcessCpuSeconds();
 double ProcessAgeSeconds();

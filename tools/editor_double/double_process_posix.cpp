@@ -1,15 +1,21 @@
 #include "double_process.h"
 
+#include <errno.h>
 #include <fcntl.h>
 #include <signal.h>
 #include <spawn.h>
 #include <sys/resource.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
 #include <sys/wait.h>
 #include <time.h>
 #include <unistd.h>
 
+#include <cstring>
 #include <fstream>
 #include <sstream>
+#include <vector>
 
 extern char** environ;
 
@@ -70,6 +76,50 @@ void KillProcess(ChildProcess& child) {
 }
 
 void ShowNativeDialog(const std::string&) {}
+
+namespace {
+
+std::string g_heldPath;
+std::vector<int> g_heldSockets;
+
+}  // namespace
+
+bool HoldEndpointWithoutAccepting(const std::string& endpoint) {
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    if (endpoint.empty() || endpoint.size() >= sizeof address.sun_path) return false;
+    std::memcpy(address.sun_path, endpoint.data(), endpoint.size());
+    // The private link folder, made as the transport would make it.
+    mkdir(endpoint.substr(0, endpoint.rfind('/')).c_str(), 0700);
+    const int listener = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    if (listener < 0) return false;
+    g_heldSockets.push_back(listener);
+    unlink(endpoint.c_str());
+    if (bind(listener, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0 ||
+        listen(listener, 0) != 0) {
+        ReleaseHeldEndpoint();
+        return false;
+    }
+    g_heldPath = endpoint;
+    // Connect to it until the kernel queues no more: every later client finds the backlog full.
+    for (int count = 0; count < 4096; ++count) {
+        const int client = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
+        if (client < 0) break;
+        g_heldSockets.push_back(client);
+        if (connect(client, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0) {
+            return errno == EAGAIN;
+        }
+    }
+    ReleaseHeldEndpoint();
+    return false;
+}
+
+void ReleaseHeldEndpoint() {
+    for (int socket : g_heldSockets) close(socket);
+    g_heldSockets.clear();
+    if (!g_heldPath.empty()) unlink(g_heldPath.c_str());
+    g_heldPath.clear();
+}
 
 double ProcessCpuSeconds() {
     timespec now{};

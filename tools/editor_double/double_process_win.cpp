@@ -115,6 +115,34 @@ void ShowNativeDialog(const std::string& title) {
     }
 }
 
+namespace {
+
+HANDLE g_heldPipe = INVALID_HANDLE_VALUE;
+HANDLE g_heldClient = INVALID_HANDLE_VALUE;
+
+}  // namespace
+
+bool HoldEndpointWithoutAccepting(const std::string& endpoint) {
+    const std::wstring name = platform::Utf8ToWide(endpoint);
+    g_heldPipe = CreateNamedPipeW(name.c_str(), PIPE_ACCESS_DUPLEX | FILE_FLAG_OVERLAPPED, 0, 1, 65536, 65536, 0,
+                                  nullptr);
+    if (g_heldPipe == INVALID_HANDLE_VALUE) return false;
+    // The one instance taken by this process: every later client finds the pipe busy.
+    g_heldClient = CreateFileW(name.c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr, OPEN_EXISTING, 0, nullptr);
+    if (g_heldClient == INVALID_HANDLE_VALUE) {
+        ReleaseHeldEndpoint();
+        return false;
+    }
+    return true;
+}
+
+void ReleaseHeldEndpoint() {
+    for (HANDLE* handle : {&g_heldClient, &g_heldPipe}) {
+        if (*handle != INVALID_HANDLE_VALUE) CloseHandle(*handle);
+        *handle = INVALID_HANDLE_VALUE;
+    }
+}
+
 double ProcessCpuSeconds() {
     FILETIME created, exited, kernel, user;
     if (!GetProcessTimes(GetCurrentProcess(), &created, &exited, &kernel, &user)) return 0;

@@ -8,7 +8,8 @@
 // It writes automation-session.json into DIR, prints "ready <pid>" and owns the pipe until its
 // standard input ends (unless --watch-stdin 0) or the lifetime passes (default 120000 ms). KIND: endpoint
 // (a pipe name that is not the nonce's), dead-pid (a process that has exited), schema (schema_version 2),
-// squatter (the session names another live process while this one owns the pipe).
+// squatter (the session names another live process while this one owns the pipe), no-accept (the pipe
+// exists but no client is ever taken off it, its queue already full: a stopped editor).
 //
 // Script (JSON object):
 //   "hello":    items written when a client connects (default: one standard Hello)
@@ -308,6 +309,17 @@ int main(int argc, char** argv) {
         g_stop = true;
     }).detach();
 
+    if (arguments.broken == "no-accept") {
+        if (!wn::tools::HoldEndpointWithoutAccepting(detail::LinkPipeName(nonce))) {
+            std::cerr << "zorv_editor_double: cannot hold the endpoint\n";
+            return 1;
+        }
+        std::cout << "ready " << wn::tools::CurrentProcessId() << std::endl;
+        while (!g_stop.load()) std::this_thread::sleep_for(20ms);
+        wn::tools::ReleaseHeldEndpoint();
+        std::filesystem::remove(sessionFile, ignored);
+        return 0;
+    }
     std::cout << "ready " << wn::tools::CurrentProcessId() << std::endl;
 
     wn::link::LinkOptions options;
