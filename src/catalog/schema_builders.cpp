@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <iterator>
 
+#include "catalog/omission_sentences.h"
+
 namespace wn::catalog {
 
 using platform::Json;
@@ -51,9 +53,24 @@ Json Enumeration(Json values, std::string description) {
     return members.Add("type", "string").Take();
 }
 
+// A property the object requires keeps no sentence telling what happens without it.
+template <typename Names>
+void DropOmissionSentences(Json& properties, const Names& required) {
+    for (const auto& name : required) {
+        const Json& property = properties.Get(name);
+        const std::string_view description = property.Get("description").StringView();
+        const std::string_view kept = WithoutOmissionSentence(description);
+        if (kept.size() == description.size()) continue;
+        Json changed = property;
+        changed.Set("description", std::string(kept));
+        properties.Set(std::string(name), std::move(changed));
+    }
+}
+
 template <typename Names>
 Json ClosedObject(Json properties, const Names& required) {
     const bool anyRequired = std::size(required) > 0;
+    if (anyRequired) DropOmissionSentences(properties, required);
     Members members(anyRequired ? 4 : 3);
     members.Add("additionalProperties", false).Add("properties", std::move(properties));
     if (anyRequired) members.Add("required", StringArray(required));
