@@ -53,17 +53,25 @@ Json Enumeration(Json values, std::string description) {
     return members.Add("type", "string").Take();
 }
 
-// A property the object requires keeps no sentence telling what happens without it.
+// A property the object requires keeps no sentence telling what happens without it. The text is
+// shortened where it lies: properties belongs to the builder, and a description that ends in such a
+// sentence is always a member of it (never the shared null a miss gives).
 template <typename Names>
 void DropOmissionSentences(Json& properties, const Names& required) {
     for (const auto& name : required) {
         const Json& property = properties.Get(name);
-        const std::string_view description = property.Get("description").StringView();
-        const std::string_view kept = WithoutOmissionSentence(description);
-        if (kept.size() == description.size()) continue;
-        Json changed = property;
-        changed.Set("description", std::string(kept));
-        properties.Set(std::string(name), std::move(changed));
+        if (!property.IsObject()) continue;
+        // Members are in key order: "description" comes first, or second after "additionalProperties".
+        const Json* found = nullptr;
+        for (const auto& [key, value] : property.AsObject()) {
+            if (key == "description") found = &value;
+            if (key >= "description") break;
+        }
+        if (found == nullptr) continue;
+        const Json& description = *found;
+        const std::string_view text = description.StringView();
+        const std::string_view kept = WithoutOmissionSentence(text);
+        if (kept.size() != text.size()) const_cast<Json&>(description) = Json(std::string(kept));
     }
 }
 
