@@ -68,7 +68,7 @@ bool SaveToolImages(std::string_view tool, const std::vector<ToolImage>& images,
         const std::string extension = Extension(image.mimeType);
         const auto candidateAt = [&](std::uint64_t k) {
             return outputDirectory / platform::PathFromUtf8(k < 2 ? stem + "." + extension
-                                                                   : stem + "-" + std::to_string(k) + "." + extension);
+                                                                  : stem + "-" + std::to_string(k) + "." + extension);
         };
         const platform::AtomicFileWriter writer = [&image](const std::filesystem::path& temporary) {
             return WriteImageBytes(temporary, image.data);

@@ -106,9 +106,9 @@ std::optional<DataFolders> ResolveDataFolders() {
     if (!CreateFolder(folders.root)) return std::nullopt;
     // A cache kept on a drive that is not plugged in, or a file where a folder belongs, is the editor's
     // to sort out; it must not cost a caller the root.
-    for (const std::wstring* folder : {&folders.cacheFolder, &folders.tempFolder, &folders.autosaveFolder,
-                                       &folders.peaksFolder, &folders.filmstripsFolder, &folders.proxiesFolder,
-                                       &folders.previewsFolder}) {
+    for (const std::wstring* folder :
+         {&folders.cacheFolder, &folders.tempFolder, &folders.autosaveFolder, &folders.peaksFolder,
+          &folders.filmstripsFolder, &folders.proxiesFolder, &folders.previewsFolder}) {
         CreateFolder(*folder);
     }
     return folders;
