@@ -150,6 +150,10 @@ def test_parallel_saves_into_one_folder(root):
             editor.close()
     named = []
     for rc, out, err in runs:
+        # Under load Wine may SIGKILL a process whose Windows side has already exited (its exit
+        # timer is one second); the complete line it printed still tells how the call ended.
+        if UNDER_WINE and rc == -9:
+            rc = 0
         try:
             line = json.loads(text(out).decode("utf-8"))
             saved = line["result"]["saved_images"] if rc == 0 and line.get("ok") is True else None
