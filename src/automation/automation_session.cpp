@@ -34,10 +34,11 @@ std::string ApplicationDisplayName() {
 
 }  // namespace
 
+// Reading the file needs the root alone: no folder is created and none below the root can stand in the way.
 std::optional<std::filesystem::path> DefaultSessionFilePath() {
-    const auto folders = platform::ResolveDataFolders();
-    if (!folders) return std::nullopt;
-    return platform::PathFromWide(folders->root) / kSessionFileName;
+    const auto root = platform::ResolveDataRoot();
+    if (!root) return std::nullopt;
+    return platform::PathFromWide(*root) / kSessionFileName;
 }
 
 std::optional<std::filesystem::path> SessionFilePath(std::wstring_view appFolder) {

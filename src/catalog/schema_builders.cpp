@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <iterator>
 
+#include "catalog/omission_sentences.h"
+
 namespace wn::catalog {
 
 using platform::Json;
@@ -51,9 +53,32 @@ Json Enumeration(Json values, std::string description) {
     return members.Add("type", "string").Take();
 }
 
+// A property the object requires keeps no sentence telling what happens without it. The text is
+// shortened where it lies: properties belongs to the builder, and a description that ends in such a
+// sentence is always a member of it (never the shared null a miss gives).
+template <typename Names>
+void DropOmissionSentences(Json& properties, const Names& required) {
+    for (const auto& name : required) {
+        const Json& property = properties.Get(name);
+        if (!property.IsObject()) continue;
+        // Members are in key order: "description" comes first, or second after "additionalProperties".
+        const Json* found = nullptr;
+        for (const auto& [key, value] : property.AsObject()) {
+            if (key == "description") found = &value;
+            if (key >= "description") break;
+        }
+        if (found == nullptr) continue;
+        const Json& description = *found;
+        const std::string_view text = description.StringView();
+        const std::string_view kept = WithoutOmissionSentence(text);
+        if (kept.size() != text.size()) const_cast<Json&>(description) = Json(std::string(kept));
+    }
+}
+
 template <typename Names>
 Json ClosedObject(Json properties, const Names& required) {
     const bool anyRequired = std::size(required) > 0;
+    if (anyRequired) DropOmissionSentences(properties, required);
     Members members(anyRequired ? 4 : 3);
     members.Add("additionalProperties", false).Add("properties", std::move(properties));
     if (anyRequired) members.Add("required", StringArray(required));

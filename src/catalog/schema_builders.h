@@ -53,7 +53,8 @@ platform::Json IntegerSchema(IntegerOptions options);
 platform::Json NumberSchema(NumberOptions options);
 platform::Json ArraySchema(platform::Json items, ArrayOptions options);
 
-// A closed object; "required" keeps the given order and is left out when empty.
+// A closed object; "required" keeps the given order and is left out when empty. A required property's
+// description loses its closing sentence about leaving the argument out (omission_sentences.h).
 platform::Json ObjectSchema(platform::Json properties, std::initializer_list<std::string_view> required = {});
 platform::Json ObjectSchema(platform::Json properties, const std::vector<std::string>& required);
 // The schema of a tool without arguments: no "properties" member at all.

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "catalog/omission_sentences.h"
 #include "catalog/schema_builders.h"
 
 namespace wn::catalog {
@@ -13,8 +14,20 @@ namespace {
 constexpr std::int64_t kSignedTicksBound = std::int64_t{1} << 62;
 constexpr std::uint64_t kMaxIdentifiers = 4096;
 
-std::string OrDefault(std::string text, const char* fallback) {
+// Two sentences of a description: what the argument is, then what happens without it.
+std::string Sentences(std::string_view what, std::string_view without) {
+    std::string text;
+    text.reserve(what.size() + 1 + without.size());
+    text.append(what).append(" ").append(without);
+    return text;
+}
+
+std::string OrDefault(std::string text, std::string_view fallback) {
     return text.empty() ? std::string(fallback) : std::move(text);
+}
+
+std::string OrDefault(std::string text, std::string_view what, std::string_view without) {
+    return text.empty() ? Sentences(what, without) : std::move(text);
 }
 
 Json IdentifierSchema(std::string description) {
@@ -34,8 +47,7 @@ Json WithDescription(Json schema, std::string text) {
 }
 
 Json FolderIdProperty(std::string text) {
-    return IdentifierSchema(
-        OrDefault(std::move(text), "A Project panel folder, from project_state. Without it, the root folder is used."));
+    return IdentifierSchema(OrDefault(std::move(text), "A Project panel folder, from project_state.", kWithoutFolder));
 }
 
 Json ClipIdProperty(std::string text) {
@@ -46,7 +58,8 @@ Json ClipIdProperty(std::string text) {
 Json ClipIdsProperty(std::string text) {
     return IdentifierListSchema(OrDefault(std::move(text),
                                           "The clips to act on, from sequence_state or from the result of the tool "
-                                          "that created them. Without it, the current timeline selection is used."));
+                                          "that created them.",
+                                          kWithoutClips));
 }
 
 Json MediaIdProperty(std::string text) {
@@ -58,21 +71,19 @@ Json MediaIdsProperty(std::string text) {
 }
 
 Json TrackIdProperty(std::string text) {
-    return IdentifierSchema(
-        OrDefault(std::move(text),
-                  "The track to act on, from sequence_state. Without it, the active track of the right kind is used."));
+    return IdentifierSchema(OrDefault(std::move(text), "The track to act on, from sequence_state.", kWithoutTrack));
 }
 
 Json StreamIndexProperty(std::string text) {
     return IntegerSchema(
         {.minimum = 0,
          .maximum = 64,
-         .text = OrDefault(std::move(text), "Which stream of a file with more than one. Defaults to the first.")});
+         .text = OrDefault(std::move(text), "Which stream of a file with more than one.", kWithoutStream)});
 }
 
 Json SequenceIdProperty() {
     return IdentifierSchema(
-        "Which sequence to act on, from project_state or sequence_state. Without it, the active sequence is used.");
+        Sentences("Which sequence to act on, from project_state or sequence_state.", kWithoutSequence));
 }
 
 Json EffectIdProperty() {
@@ -87,13 +98,12 @@ Json TransitionIdProperty() {
 }
 
 Json PinnedSequenceIdProperty() {
-    return IdentifierSchema("The sequence to pin when binding is sequence. Without it, the active sequence is used.");
+    return IdentifierSchema(Sentences("The sequence to pin when binding is sequence.", kWithoutSequence));
 }
 
 Json RangeTrackIdsProperty() {
     return IdentifierListSchema(
-        "The tracks the range is taken from, from sequence_state. Without it, every targeted unlocked track is "
-        "used, which is what the editor's range commands take.");
+        Sentences("The tracks the range is taken from, from sequence_state.", kWithoutRangeTracks));
 }
 
 Json TicksProperty(std::string text) {
@@ -132,8 +142,9 @@ Json SignedTicksProperty(std::string text) {
 
 Json ViewerProperty() {
     return StringEnumSchema({"program", "source"},
-                            "Which viewer. Program is the sequence in the Output viewer; source is the clip in the "
-                            "Source viewer. Defaults to program.");
+                            Sentences("Which viewer. Program is the sequence in the Output viewer; source is the "
+                                      "clip in the Source viewer.",
+                                      kWithoutViewer));
 }
 
 Json ViewerBindingProperty() {
@@ -202,8 +213,8 @@ Json EffectParameterMultiClipProperties() {
 
 Json GradientTargetProperties() {
     Json properties = EffectTargetProperties();
-    properties.Set("parameter", StringSchema("Which gradient, when an effect has more than one. Defaults to "
-                                             "Gradient, which is what every overlay calls its own."));
+    properties.Set("parameter",
+                   StringSchema(Sentences("Which gradient, when an effect has more than one.", kWithoutGradient)));
     return properties;
 }
 

@@ -177,7 +177,9 @@ std::wstring LongPathText(std::wstring text) {
     return text;
 }
 
-AtomicPublishResult AtomicPublish(const std::filesystem::path& target, const AtomicFileWriter& writer) {
+AtomicPublishResult AtomicPublish(const std::filesystem::path& target, const AtomicFileWriter& writer,
+                                  AtomicPublishMode mode) {
+    const bool createNew = mode == AtomicPublishMode::CreateNew;
     if (target.empty() || !writer) return AtomicPublishResult::InvalidRequest;
 
     const PublishKeyClaim claim = RegisterPublishKey(target);
@@ -186,6 +188,7 @@ AtomicPublishResult AtomicPublish(const std::filesystem::path& target, const Ato
 
     const TargetIdentity before = SnapshotTarget(target);
     if (!before.valid) return AtomicPublishResult::TargetUnreadable;
+    if (createNew && before.exists) return AtomicPublishResult::Conflict;
 
     const std::filesystem::path temp = TempSiblingPath(target);
     if (temp.empty() || temp == target) return AtomicPublishResult::InvalidRequest;
@@ -220,7 +223,19 @@ AtomicPublishResult AtomicPublish(const std::filesystem::path& target, const Ato
     }
 
     // Only the file this publish created may be moved over the target.
-    if (!IsSameTempFile(temp, created) || !ReplaceWithTemp(temp, target)) {
+    if (!IsSameTempFile(temp, created)) {
+        RemoveFileQuietly(temp);
+        return AtomicPublishResult::ReplaceFailed;
+    }
+    if (createNew) {
+        // A writer outside these locks may still have made the file since the snapshot.
+        const MoveToNewResult moved = MoveTempToNew(temp, target);
+        if (moved == MoveToNewResult::Moved) return AtomicPublishResult::Published;
+        RemoveFileQuietly(temp);
+        return moved == MoveToNewResult::TargetExists ? AtomicPublishResult::Conflict
+                                                      : AtomicPublishResult::ReplaceFailed;
+    }
+    if (!ReplaceWithTemp(temp, target)) {
         RemoveFileQuietly(temp);
         return AtomicPublishResult::ReplaceFailed;
     }

@@ -51,7 +51,12 @@ struct TargetIdentity {
     bool complete = false;
 };
 
-AtomicPublishResult AtomicPublish(const std::filesystem::path& target, const AtomicFileWriter& writer);
+// Replace puts the new content in place of whatever file is there. CreateNew only ever adds a file:
+// a target that exists, or that appears before the move, gives Conflict and stays untouched.
+enum class AtomicPublishMode : int { Replace = 0, CreateNew = 1 };
+
+AtomicPublishResult AtomicPublish(const std::filesystem::path& target, const AtomicFileWriter& writer,
+                                  AtomicPublishMode mode = AtomicPublishMode::Replace);
 bool AtomicPublishFile(const std::filesystem::path& target, const AtomicFileWriter& writer);
 
 // The writer's usual body: opens the (temporary) file without following a link, replaces its
@@ -112,6 +117,9 @@ std::wstring FileIdText(const std::uint8_t* bytes16);
 
 bool FlushFile(const std::filesystem::path& path);
 bool ReplaceWithTemp(const std::filesystem::path& temp, const std::filesystem::path& target);
+enum class MoveToNewResult : int { Moved = 0, TargetExists = 1, Failed = 2 };
+// Flushes temp and moves it to target only when nothing is there; an existing target is never replaced.
+MoveToNewResult MoveTempToNew(const std::filesystem::path& temp, const std::filesystem::path& target);
 
 std::filesystem::path NormalizeAbsolutePath(const std::filesystem::path& path);
 // \\?\ form of an absolute Windows path (UNC as \\?\UNC\); elsewhere the normalised text.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <string>
@@ -50,6 +51,17 @@ int OpenNoFollow(const std::filesystem::path& path, int flags, mode_t mode = 0) 
         fd = ::open(path.c_str(), flags | O_NOFOLLOW | O_CLOEXEC, mode);
     } while (fd < 0 && errno == EINTR);
     return fd;
+}
+
+// A rename reaches the disk with its folder.
+void SyncFolderOf(const std::filesystem::path& target) {
+    std::filesystem::path folder = target.parent_path();
+    if (folder.empty()) folder = ".";
+    const int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dir >= 0) {
+        ::fsync(dir);
+        ::close(dir);
+    }
 }
 
 }  // namespace
@@ -121,15 +133,27 @@ bool ReplaceWithTemp(const std::filesystem::path& temp, const std::filesystem::p
     struct stat info {};
     if (::stat(target.c_str(), &info) == 0 && S_ISDIR(info.st_mode)) return false;
     if (::rename(temp.c_str(), target.c_str()) != 0) return false;
-    // The rename itself reaches the disk with the folder.
-    std::filesystem::path folder = target.parent_path();
-    if (folder.empty()) folder = ".";
-    const int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (dir >= 0) {
-        ::fsync(dir);
-        ::close(dir);
-    }
+    SyncFolderOf(target);
     return true;
+}
+
+MoveToNewResult MoveTempToNew(const std::filesystem::path& temp, const std::filesystem::path& target) {
+    if (!FlushFile(temp)) return MoveToNewResult::Failed;
+#ifdef RENAME_NOREPLACE
+    if (::renameat2(AT_FDCWD, temp.c_str(), AT_FDCWD, target.c_str(), RENAME_NOREPLACE) == 0) {
+        SyncFolderOf(target);
+        return MoveToNewResult::Moved;
+    }
+    if (errno == EEXIST) return MoveToNewResult::TargetExists;
+    if (errno != EINVAL && errno != ENOSYS && errno != EOPNOTSUPP) return MoveToNewResult::Failed;
+#endif
+    // A file system without the exclusive rename: the publish locks keep other publishers out meanwhile.
+    struct stat info {};
+    if (::lstat(target.c_str(), &info) == 0) return MoveToNewResult::TargetExists;
+    if (errno != ENOENT) return MoveToNewResult::Failed;
+    if (::rename(temp.c_str(), target.c_str()) != 0) return MoveToNewResult::Failed;
+    SyncFolderOf(target);
+    return MoveToNewResult::Moved;
 }
 
 std::wstring ToLongPath(const std::filesystem::path& path) {

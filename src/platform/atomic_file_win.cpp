@@ -153,6 +153,19 @@ bool ReplaceWithTemp(const std::filesystem::path& temp, const std::filesystem::p
     return MoveFileExW(tempText.c_str(), targetText.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != FALSE;
 }
 
+MoveToNewResult MoveTempToNew(const std::filesystem::path& temp, const std::filesystem::path& target) {
+    if (!FlushFile(temp)) return MoveToNewResult::Failed;
+    const std::wstring tempText = ToLongPath(temp);
+    const std::wstring targetText = ToLongPath(target);
+    // Without the replace flag the move fails when anything is at the target.
+    if (MoveFileExW(tempText.c_str(), targetText.c_str(), MOVEFILE_WRITE_THROUGH) != FALSE) {
+        return MoveToNewResult::Moved;
+    }
+    const DWORD error = GetLastError();
+    return error == ERROR_ALREADY_EXISTS || error == ERROR_FILE_EXISTS ? MoveToNewResult::TargetExists
+                                                                       : MoveToNewResult::Failed;
+}
+
 bool CreateTempExclusive(const std::filesystem::path& path, TempFileId* id) {
     FileHandle file(OpenLong(path, GENERIC_WRITE, kShareAll, CREATE_NEW,
                              FILE_ATTRIBUTE_NORMAL | FILE_FLAG_OPEN_REPARSE_POINT));

@@ -62,19 +62,28 @@ std::wstring JoinPathText(const std::wstring& left, const std::wstring& right) {
     return left + kSeparator + right;
 }
 
+std::optional<std::wstring> ResolveDataRoot() {
+    const std::wstring& name = AppIdentity::Current().internalName;
+    const std::string overrideName = WideToUtf8(UpperAscii(name)) + "_DATA_DIR";
+    if (auto value = GetEnvironmentUtf8(overrideName); value && !value->empty()) {
+        return PathFromUtf8(*value).is_absolute() ? Utf8ToWide(*value) : AbsoluteOverride(*value);
+    }
+    const auto localAppData = LocalAppDataFolder();
+    if (!localAppData) return std::nullopt;
+    return JoinPathText(*localAppData, name);
+}
+
 std::optional<DataFolders> ResolveDataFolders() {
     const auto localAppData = LocalAppDataFolder();
     const auto temp = UserTempFolder();
     const auto executable = RunningExecutablePath();
     if (!localAppData || !temp || !executable) return std::nullopt;
+    auto root = ResolveDataRoot();
+    if (!root) return std::nullopt;
 
     const std::wstring name = AppIdentity::Current().internalName;
     DataFolders folders;
-    folders.root = JoinPathText(*localAppData, name);
-    const std::string overrideName = WideToUtf8(UpperAscii(name)) + "_DATA_DIR";
-    if (auto value = GetEnvironmentUtf8(overrideName); value && !value->empty()) {
-        folders.root = PathFromUtf8(*value).is_absolute() ? Utf8ToWide(*value) : AbsoluteOverride(*value);
-    }
+    folders.root = std::move(*root);
     const auto& identity = AppIdentity::Current();
     folders.cacheFolder = JoinPathText(folders.root, L"Cache");
     folders.tempFolder = JoinPathText(*temp, name);
@@ -94,10 +103,13 @@ std::optional<DataFolders> ResolveDataFolders() {
     folders.proxiesFolder = JoinPathText(folders.cacheFolder, L"proxies");
     folders.previewsFolder = JoinPathText(folders.cacheFolder, L"previews");
 
+    if (!CreateFolder(folders.root)) return std::nullopt;
+    // A cache kept on a drive that is not plugged in, or a file where a folder belongs, is the editor's
+    // to sort out; it must not cost a caller the root.
     for (const std::wstring* folder :
-         {&folders.root, &folders.cacheFolder, &folders.tempFolder, &folders.autosaveFolder, &folders.peaksFolder,
+         {&folders.cacheFolder, &folders.tempFolder, &folders.autosaveFolder, &folders.peaksFolder,
           &folders.filmstripsFolder, &folders.proxiesFolder, &folders.previewsFolder}) {
-        if (!CreateFolder(*folder)) return std::nullopt;
+        CreateFolder(*folder);
     }
     return folders;
 }

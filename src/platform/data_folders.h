@@ -24,8 +24,14 @@ struct DataFolders {
     std::wstring previewsFolder;
 };
 
+// The data root alone, resolved afresh and creating nothing: "<INTERNALNAME>_DATA_DIR" when set,
+// else the local application data folder joined with the internal name; none when the system
+// cannot tell where that folder is.
+std::optional<std::wstring> ResolveDataRoot();
+
 // Resolves the folders afresh and creates them; none when the system cannot tell where they are
-// or a folder cannot be created. "<INTERNALNAME>_DATA_DIR" replaces the root when set.
+// or the root cannot be created. The other folders belong to the editor and are made when they can
+// be: one that cannot (a file or a dangling link in its place) is left as it is.
 std::optional<DataFolders> ResolveDataFolders();
 
 // What the system says, each as a wide path; none on failure.

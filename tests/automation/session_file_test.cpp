@@ -107,6 +107,15 @@ TEST_F(SessionFileTest, LiveSessionMessagesNameTheApplication) {
     else platform::UnsetEnvironmentUtf8("LOCALAPPDATA");
 }
 
+TEST_F(SessionFileTest, AFolderInTheWayBelowTheRootStopsNothing) {
+    std::ofstream(folder_ / "Cache") << "not a folder";
+    WriteSession(Session(std::string(64, '0'), static_cast<std::uint64_t>(ZORV_GETPID())));
+    AutomationSession session;
+    std::string reason;
+    EXPECT_TRUE(LoadLiveSession(session, &reason, L"")) << reason;
+    EXPECT_EQ(DefaultSessionFilePath(), folder_ / "automation-session.json");
+}
+
 TEST(ProcessLiveness, NamesOnlyRealProcesses) {
     EXPECT_TRUE(IsProcessAlive(static_cast<std::uint64_t>(ZORV_GETPID())));
     EXPECT_FALSE(IsProcessAlive(0));

@@ -1,7 +1,9 @@
 """Every input schema of the catalog, as clients receive it, against Python's jsonschema (Draft 2020-12),
-and against the closed dialect the schemas are written in; then one generated valid call per tool."""
+and against the closed dialect the schemas are written in (where no required property's description tells what
+happens without it); then one generated valid call per tool."""
 import json
 import os
+import re
 import sys
 
 sys.path.insert(0, os.path.join(os.environ.get("ZORV_SOURCE_DIR", "."), "tools"))
@@ -24,6 +26,9 @@ ARRAY_WITHOUT_MIN_ITEMS = {("remove_markers", "marker_ids")}
 # A rate that only a fixed list of broadcast rates may take: the one number with an "enum", whose entries must
 # be numbers inside its own bounds, since validation compares them with the value as numbers.
 NUMBER_WITH_ENUM = {("import_image_sequence", "frame_rate")}
+# Words that tell what happens when an argument is left out: true of an optional property, a trap on a required one.
+OMISSION = re.compile(r"\b(without (it|them|this)|defaults? to|omit|omitted|omitting|if absent|when absent|"
+                      r"if not given|when not given|left out|leave (it|them) out)\b", re.IGNORECASE)
 
 
 def dump_catalog(program):
@@ -84,6 +89,11 @@ def dialect_faults(tool, where, schema, is_property):
                 for name in schema["required"]:
                     if name not in properties:
                         faults.append("%s %s: requires unknown %s" % (tool, where, name))
+                        continue
+                    said = OMISSION.search(properties[name].get("description", ""))
+                    if said:
+                        faults.append("%s %s.%s: required, yet its description says %r" %
+                                      (tool, where, name, said.group(0)))
             for name, sub in properties.items():
                 faults += dialect_faults(tool, where + "." + name, sub, True)
     return faults

@@ -147,6 +147,39 @@ TEST(SharedProperties, PropertySetsExtendEachOther) {
                   sequence + "}");
 }
 
+TEST(SharedProperties, ARequiredPropertyIsNotToldWhatHappensWithoutIt) {
+    Json properties = Properties({{"sequence_id", SequenceIdProperty()},
+                                  {"clip_ids", ClipIdsProperty()},
+                                  {"track_id", TrackIdProperty()},
+                                  {"stream_index", StreamIndexProperty()},
+                                  {"viewer", ViewerProperty()},
+                                  {"bin_id", FolderIdProperty()},
+                                  {"own", ClipIdsProperty("Defaults to the first.")}});
+    const Json optional = ObjectSchema(properties, {});
+    const Json required =
+        ObjectSchema(properties, {"sequence_id", "clip_ids", "track_id", "stream_index", "viewer", "own"});
+    const auto text = [](const Json& schema, const char* name) {
+        return schema.Get("properties").Get(name).Get("description").AsString();
+    };
+    EXPECT_EQ(text(required, "sequence_id"), "Which sequence to act on, from project_state or sequence_state.");
+    EXPECT_EQ(text(required, "clip_ids"),
+              "The clips to act on, from sequence_state or from the result of the tool that created them.");
+    EXPECT_EQ(text(required, "track_id"), "The track to act on, from sequence_state.");
+    EXPECT_EQ(text(required, "stream_index"), "Which stream of a file with more than one.");
+    EXPECT_EQ(text(required, "viewer"),
+              "Which viewer. Program is the sequence in the Output viewer; source is the clip in the Source viewer.");
+    // Optional here: the sentence stays. A text that is nothing but the sentence is the caller's own.
+    EXPECT_EQ(text(required, "bin_id"), "A Project panel folder, from project_state. Without it, the root folder is used.");
+    EXPECT_EQ(text(required, "own"), "Defaults to the first.");
+    for (const char* name : {"sequence_id", "clip_ids", "track_id", "stream_index", "viewer"}) {
+        EXPECT_EQ(optional.Get("properties").Get(name), properties.Get(name)) << name;
+        // Only the description differs.
+        Json restored = required.Get("properties").Get(name);
+        restored.Set("description", properties.Get(name).Get("description"));
+        EXPECT_EQ(restored, properties.Get(name)) << name;
+    }
+}
+
 TEST(SharedProperties, AnimationCurveIsOneClosedObject) {
     EXPECT_EQ(
         AnimationCurveProperty().Dump(),

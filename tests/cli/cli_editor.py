@@ -5,6 +5,7 @@ import os
 import sys
 import tempfile
 import time
+from concurrent.futures import ThreadPoolExecutor
 
 sys.path.insert(0, os.path.join(os.environ.get("ZORV_SOURCE_DIR", "."), "tools"))
 from zorvtest import run_zorv, host_path, DOUBLE, UNDER_WINE, EditorDouble  # noqa: E402
@@ -132,6 +133,72 @@ def test_image_save_failure(root):
     check("image save failure writes nothing on stderr", err == b"", err)
 
 
+def test_parallel_saves_into_one_folder(root):
+    # Calls saving at once into the current folder, served by several editors so that their saves overlap.
+    calls, editors_count = (16, 4) if UNDER_WINE else (40, 8)
+    work = os.path.join(root, "work")
+    os.makedirs(work)
+    script = {"default": [{"response": {"ok": True, "result": {"w": 2}, "images": image_blocks()}}]}
+    editors = []
+    try:
+        for i in range(editors_count):
+            editors.append(EditorDouble(os.path.join(root, "editor%d" % i), script))
+        with ThreadPoolExecutor(max_workers=calls) as pool:
+            runs = list(pool.map(lambda i: run_zorv(["frame_image"], data_dir=editors[i % editors_count].data,
+                                                    cwd=work, timeout=300), range(calls)))
+    finally:
+        for editor in editors:
+            editor.close()
+    named = []
+    for rc, out, err in runs:
+        # Under load Wine may SIGKILL a process whose Windows side has already exited (its exit
+        # timer is one second); the complete line it printed still tells how the call ended.
+        if UNDER_WINE and rc == -9:
+            rc = 0
+        try:
+            line = json.loads(text(out).decode("utf-8"))
+            saved = line["result"]["saved_images"] if rc == 0 and line.get("ok") is True else None
+        except (ValueError, KeyError, TypeError):
+            saved = None
+        check("parallel saves: the call succeeds with two saved images", saved is not None and len(saved) == 2,
+              (rc, out, err))
+        named += saved or []
+    names = [name.replace("\\", "/").rsplit("/", 1)[-1] for name in named]
+    check("parallel saves: no two results name the same file", len(set(names)) == len(names),
+          sorted(n for n in names if names.count(n) > 1))
+    present = sorted(os.listdir(work))
+    check("parallel saves: the folder holds exactly the files the results name", present == sorted(set(names)),
+          sorted(set(present) ^ set(names)))
+    wrong = []
+    for name in set(names) & set(present):
+        with open(os.path.join(work, name), "rb") as f:
+            if f.read() != (PNG if name.endswith(".png") else JPEG):
+                wrong.append(name)
+    check("parallel saves: every named file holds its own image", not wrong, wrong)
+
+
+def test_folder_below_the_root_in_the_way(root):
+    def plain_file(data):
+        with open(os.path.join(data, "Cache"), "wb") as f:
+            f.write(b"not a folder")
+
+    def dangling_link(data):
+        os.makedirs(os.path.join(data, "Cache"), exist_ok=True)
+        os.symlink(os.path.join(root, "unplugged", "proxies"), os.path.join(data, "Cache", "proxies"))
+
+    cases = (("Cache a plain file", plain_file), ("Cache/proxies a dangling link", dangling_link))
+    for number, (label, block) in enumerate(cases):
+        case = os.path.join(root, "case%d" % number)
+        editor = EditorDouble(case, response({"ok": True, "result": {"fine": True}}))
+        try:
+            block(editor.data)
+            rc, out, err = run_zorv(["choreo_status"], data_dir=editor.data)
+        finally:
+            editor.close()
+        check(label + ": the call reaches the editor", rc == 0 and text(out) == b'{"ok":true,"result":{"fine":true}}\n'
+              and len(editor.requests()) == 1, (rc, out, err))
+
+
 def test_refusal(root):
     rc, out, err, _ = call(root, response({"ok": False, "error": {"code": "export_busy",
                                                                   "message": "An export is already running."}}),
@@ -187,7 +254,8 @@ def main():
         print("no editor double in this build")
         return 77
     tests = [test_success, test_flags_become_arguments, test_save_images_value_is_not_taken, test_images_into_folder,
-             test_images_into_current_folder, test_image_save_failure, test_refusal, test_failure,
+             test_images_into_current_folder, test_image_save_failure, test_parallel_saves_into_one_folder,
+             test_folder_below_the_root_in_the_way, test_refusal, test_failure,
              test_bad_arguments_never_reach_the_editor, test_no_editor, test_editor_that_never_accepts]
     for test in tests:
         with tempfile.TemporaryDirectory(prefix="zorv-editor-") as root:

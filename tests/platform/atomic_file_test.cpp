@@ -177,6 +177,49 @@ TEST_F(AtomicFileTest, TargetChangedDuringWriteIsConflictAndKeepsOtherContent) {
     }
 }
 
+TEST_F(AtomicFileTest, CreateNewOnlyEverAddsAFile) {
+    using wn::platform::AtomicPublishMode;
+    const fs::path fresh = dir_ / "fresh.png";
+    EXPECT_EQ(AtomicPublish(fresh, WriterOf("new"), AtomicPublishMode::CreateNew), AtomicPublishResult::Published);
+    EXPECT_EQ(Read(fresh), "new");
+
+    // Already there: the writer is not called.
+    bool called = false;
+    EXPECT_EQ(AtomicPublish(fresh,
+                            [&](const fs::path&) {
+                                called = true;
+                                return true;
+                            },
+                            AtomicPublishMode::CreateNew),
+              AtomicPublishResult::Conflict);
+    EXPECT_FALSE(called);
+    EXPECT_EQ(Read(fresh), "new");
+
+    // Made by another writer while this one wrote: theirs stays.
+    const fs::path raced = dir_ / "raced.png";
+    EXPECT_EQ(AtomicPublish(raced,
+                            [&](const fs::path& temp) {
+                                Write(raced, "theirs");
+                                return wn::platform::WriteFileNoFollow(temp, "mine", 4);
+                            },
+                            AtomicPublishMode::CreateNew),
+              AtomicPublishResult::Conflict);
+    EXPECT_EQ(Read(raced), "theirs");
+    EXPECT_EQ(Names(), (std::vector<std::string>{"fresh.png", "raced.png"}));
+}
+
+TEST_F(AtomicFileTest, MoveToNewNeverReplaces) {
+    using wn::platform::MoveToNewResult;
+    const fs::path temp = dir_ / "a.tmp";
+    Write(temp, "mine");
+    Write(dir_ / "taken.png", "theirs");
+    EXPECT_EQ(wn::platform::MoveTempToNew(temp, dir_ / "taken.png"), MoveToNewResult::TargetExists);
+    EXPECT_EQ(Read(dir_ / "taken.png"), "theirs");
+    EXPECT_EQ(wn::platform::MoveTempToNew(temp, dir_ / "free.png"), MoveToNewResult::Moved);
+    EXPECT_EQ(Read(dir_ / "free.png"), "mine");
+    EXPECT_FALSE(fs::exists(temp));
+}
+
 TEST_F(AtomicFileTest, TemporaryFileSwappedByWriterIsNotMovedOverTarget) {
     const fs::path target = dir_ / "swap.txt";
     Write(target, "old");

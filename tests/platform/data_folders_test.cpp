@@ -62,11 +62,44 @@ TEST_F(DataFoldersTest, RelativeOverrideIsMadeAbsoluteOnce) {
     EXPECT_EQ(second->root, first->root);
 }
 
-TEST_F(DataFoldersTest, AFileInTheWayGivesNone) {
+TEST_F(DataFoldersTest, OnlyTheRootCanStandInTheWay) {
     SetEnvironmentUtf8("ZORVANE_DATA_DIR", PathToUtf8(root_ / "d"));
     fs::create_directories(root_ / "d");
     std::ofstream(root_ / "d" / "Cache") << "x";
+    const auto folders = ResolveDataFolders();
+    ASSERT_TRUE(folders);
+    EXPECT_EQ(PathFromWide(folders->root), root_ / "d");
+    EXPECT_TRUE(fs::is_regular_file(root_ / "d" / "Cache"));
+    EXPECT_TRUE(fs::is_directory(root_ / "d" / "Autosave"));
+
+    std::ofstream(root_ / "file") << "x";
+    SetEnvironmentUtf8("ZORVANE_DATA_DIR", PathToUtf8(root_ / "file"));
     EXPECT_FALSE(ResolveDataFolders());
+    SetEnvironmentUtf8("ZORVANE_DATA_DIR", PathToUtf8(root_ / "file" / "below"));
+    EXPECT_FALSE(ResolveDataFolders());
+}
+
+#ifndef _WIN32
+TEST_F(DataFoldersTest, ACacheOnAMissingDriveIsPassedOver) {
+    SetEnvironmentUtf8("ZORVANE_DATA_DIR", PathToUtf8(root_ / "d"));
+    fs::create_directories(root_ / "d" / "Cache");
+    fs::create_symlink(root_ / "unplugged" / "proxies", root_ / "d" / "Cache" / "proxies");
+    const auto folders = ResolveDataFolders();
+    ASSERT_TRUE(folders);
+    EXPECT_TRUE(fs::is_directory(root_ / "d" / "Cache" / "previews"));
+    EXPECT_FALSE(fs::exists(root_ / "unplugged"));
+}
+#endif
+
+TEST_F(DataFoldersTest, TheRootAloneCreatesNothing) {
+    SetEnvironmentUtf8("ZORVANE_DATA_DIR", PathToUtf8(root_ / "d"));
+    const auto root = ResolveDataRoot();
+    ASSERT_TRUE(root);
+    EXPECT_EQ(PathFromWide(*root), root_ / "d");
+    EXPECT_FALSE(fs::exists(root_ / "d"));
+    const auto folders = ResolveDataFolders();
+    ASSERT_TRUE(folders);
+    EXPECT_EQ(folders->root, *root);
 }
 
 #ifndef _WIN32
@@ -74,6 +107,7 @@ TEST_F(DataFoldersTest, EmptyOverrideFallsBackToLocalAppData) {
     const auto previous = GetEnvironmentUtf8("LOCALAPPDATA");
     SetEnvironmentUtf8("LOCALAPPDATA", PathToUtf8(root_ / "local"));
     SetEnvironmentUtf8("ZORVANE_DATA_DIR", "");
+    EXPECT_EQ(ResolveDataRoot(), (root_ / "local" / "Zorvane").wstring());
     const auto folders = ResolveDataFolders();
     ASSERT_TRUE(folders);
     EXPECT_EQ(PathFromWide(folders->root), root_ / "local" / "Zorvane");
