@@ -137,10 +137,12 @@ def setUpModule():
                {"WN_CRASH_TEST": "abort", "WN_CRASH_TEST_THREAD": "ui", "WN_CRASH_TEST_DELAY_MS": "200"})]
     for folder in set(run[1] for run in runs) | set(probe[0] for probe in probes):
         os.makedirs(os.path.join(TEMP.name, folder))
-    taken_stem_folder(os.path.join(TEMP.name, "taken"))
 
     def one(name, folder, env):
         data_dir = os.path.join(TEMP.name, folder)
+        if name == "taken":
+            # Made as the run starts: the runs may take turns, and the window is ten seconds.
+            taken_stem_folder(data_dir)
         RESULTS[name] = (data_dir,) + run_open_stdin(env, data_dir)
 
     def probe(name, args, env):
@@ -287,7 +289,7 @@ class SameSecond(unittest.TestCase):
         new = logs - TAKEN
         self.assertEqual(len(new), 1)
         new_name = new.pop()
-        base = re.sub(r"-\d+\.log$", ".log", new_name)
+        base = re.sub(r"(-\d{6})-\d+\.log$", r"\1.log", new_name)
         # Inside the window of taken seconds the crash takes -2; outside it, the plain stem.
         self.assertEqual(new_name, base[:-4] + "-2.log" if base in TAKEN else base)
         self.assertEqual(lines_of(err)[-1], "Crash report: " + zorvtest.host_path(os.path.join(folder, new_name)))
