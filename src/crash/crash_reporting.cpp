@@ -1,13 +1,16 @@
 #include "crash/crash_reporting.h"
 
+#include <cstdlib>
 #include <filesystem>
 #include <mutex>
 #include <system_error>
 
+#include "crash/crash_bound.h"
 #include "crash/crash_files.h"
 #include "crash/crash_handlers.h"
 #include "crash/crash_state.h"
 #include "crash/crash_test_hooks.h"
+#include "crash/crash_wait.h"
 #include "platform/path_text.h"
 
 namespace wn::crash {
@@ -30,7 +33,10 @@ void ConfigureCrashReporting(CrashReportingOptions options) {
         std::filesystem::create_directories(platform::PathFromWide(directory), error);
         PruneCrashFiles(directory, keep);
     }
+    ReadCrashBoundTestsFromEnvironment();
     InstallCrashHandlers();
+    // Returning from main and exit wait for a crash another thread is reporting.
+    std::atexit(HoldForClaimedCrash);
     RunCrashTestFromEnvironment();
 }
 
