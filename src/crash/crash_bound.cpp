@@ -58,7 +58,7 @@ void StartCrashBound() { g_start.store(SteadyNanoseconds()); }
 
 std::int64_t CrashWorkerDeadline() {
     const std::int64_t start = g_start.load();
-    return start == 0 ? 0 : start + Share(7, 8);
+    return start == 0 ? 0 : start + Share(15, 16);
 }
 
 std::int64_t CrashWalkDeadline() {
@@ -68,18 +68,19 @@ std::int64_t CrashWalkDeadline() {
 
 std::int64_t CrashMinidumpDeadline() {
     const std::int64_t start = g_start.load();
-    return start == 0 ? 0 : start + Share(3, 4);
+    if (start == 0) return 0;
+    return start + (CrashSectionsProvider() ? Share(13, 16) : Share(7, 8));
 }
 
 std::int64_t CrashSectionsDeadline() {
     const std::int64_t start = g_start.load();
     if (start == 0) return 0;
-    return std::min(SteadyNanoseconds() + Share(1, 12), start + Share(7, 8) - Share(1, 16));
+    return std::min(SteadyNanoseconds() + Share(1, 12), start + Share(15, 16) - Share(1, 32));
 }
 
 std::int64_t CrashFinishDeadline() {
     const std::int64_t start = g_start.load();
-    return start == 0 ? 0 : std::max(SteadyNanoseconds(), start + Share(7, 8)) + Share(1, 8);
+    return start == 0 ? 0 : std::max(SteadyNanoseconds(), start + Share(15, 16)) + Share(1, 16);
 }
 
 }  // namespace wn::crash

@@ -29,10 +29,14 @@ std::uint32_t CrashBoundMilliseconds();
 // The crash's report begins now: the shares below count from here.
 void StartCrashBound();
 // Steady-clock deadlines (ns) of the steps; 0 while no crash is being reported.
-std::int64_t CrashWorkerDeadline();    // the worker's files: seven eighths of the bound
-std::int64_t CrashWalkDeadline();      // the stack walk with its symbols (Windows): half
-std::int64_t CrashMinidumpDeadline();  // the minidump, after the walk: three quarters
-std::int64_t CrashSectionsDeadline();  // extra report sections: a twelfth, leaving time to write
-std::int64_t CrashFinishDeadline();    // the notice of a report given up: the last eighth
+// The worker's files: fifteen sixteenths of the bound; the stack walk with its symbols (Windows):
+// the first half; the minidump after it: up to seven eighths, or thirteen sixteenths when a sections
+// provider needs its twelfth; the report is written in what is left. The notice of a report given
+// up: the last sixteenth.
+std::int64_t CrashWorkerDeadline();
+std::int64_t CrashWalkDeadline();
+std::int64_t CrashMinidumpDeadline();
+std::int64_t CrashSectionsDeadline();
+std::int64_t CrashFinishDeadline();
 
 }  // namespace wn::crash

@@ -102,7 +102,10 @@ def minidump_streams(path):
 # Runs whose report worker misbehaves through WN_CRASH_TEST_WORKER: name, mode, bound in ms.
 WORKER_TESTS = [("worker-fault", "fault", 120000), ("worker-hang", "hang", 3000), ("write-fails", "write-fails", 6000)]
 if WINDOWS:
-    WORKER_TESTS.append(("minidump-hang", "minidump-hang", 4000))
+    # The stack walk comes first and loads its symbols for tens of seconds under Wine; a bound that
+    # leaves it its share puts the hanging minidump to the test.
+    MINIDUMP_HANG_BOUND_MS = 100000
+    WORKER_TESTS.append(("minidump-hang", "minidump-hang", MINIDUMP_HANG_BOUND_MS))
 PROVIDER_HANG_BOUND_MS = 4000
 DIALOG_BOUND_MS = 2000
 ABORT_NOTICE = "Zorvane crashed: abort() was called, a failed assertion or a runtime check ended the process"
@@ -158,7 +161,7 @@ def setUpModule():
     probes = [("ui-thread", ["message-loop", "60" if WINDOWS else "2"],
                # abort: a fault raised inside the message hook is caught by the system's hook dispatch.
                {"WN_CRASH_TEST": "abort", "WN_CRASH_TEST_THREAD": "ui", "WN_CRASH_TEST_DELAY_MS": "200"}),
-              ("provider-fault", ["provider", "fault", crashes("provider-fault")], {}),
+              ("provider-fault", ["provider", "fault", crashes("provider-fault")], short),
               ("provider-hang", ["provider", "hang", crashes("provider-hang")],
                {"WN_CRASH_TEST_BOUND_MS": str(PROVIDER_HANG_BOUND_MS)}),
               ("exit-return", ["exit-during-report", "return", crashes("exit-return")], {}),
@@ -323,7 +326,7 @@ class SameSecond(unittest.TestCase):
         new = logs - TAKEN
         self.assertEqual(len(new), 1)
         new_name = new.pop()
-        base = re.sub(r"-\d+\.log$", ".log", new_name)
+        base = re.sub(r"(-\d{8}-\d{6})-\d+\.log$", r"\1.log", new_name)
         # Inside the window of taken seconds the crash takes -2; outside it, the plain stem.
         self.assertEqual(new_name, base[:-4] + "-2.log" if base in TAKEN else base)
         self.assertEqual(lines_of(err)[-1], "Crash report: " + zorvtest.host_path(os.path.join(folder, new_name)))
@@ -382,7 +385,7 @@ class WorkerSteps(unittest.TestCase):
         text, files = read_report(self, "minidump-hang")
         self.assertNotIn("\nMinidump:", text)
         self.assertEqual([f for f in files if f.endswith(".dmp")], [])
-        self.assertLess(RESULTS["minidump-hang"][4], 4 + STARTUP_SECONDS + 10)
+        self.assertLess(RESULTS["minidump-hang"][4], MINIDUMP_HANG_BOUND_MS / 1000 + STARTUP_SECONDS + 10)
 
 
 @unittest.skipUnless(PROBE, "needs the crash probe")
