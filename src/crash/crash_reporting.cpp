@@ -12,6 +12,8 @@
 #include "crash/crash_test_hooks.h"
 #include "crash/crash_wait.h"
 #include "platform/path_text.h"
+#include "platform/theme.h"
+#include "platform/translation.h"
 
 namespace wn::crash {
 
@@ -34,6 +36,11 @@ void ConfigureCrashReporting(CrashReportingOptions options) {
         PruneCrashFiles(directory, keep);
     }
     ReadCrashBoundTestsFromEnvironment();
+    // What a report reads from the platform is built now: a crash reported while another thread is
+    // held in exit must not register a destructor with the exit machinery, whose lock that thread
+    // keeps on Windows.
+    platform::LanguageSetting();
+    platform::ThemeSetting();
     InstallCrashHandlers();
     // Returning from main and exit wait for a crash another thread is reporting.
     std::atexit(HoldForClaimedCrash);

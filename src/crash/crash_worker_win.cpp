@@ -97,7 +97,9 @@ void CrashWorkerThread(void* parameter) {
     RunCrashWorkerTest(CrashWorkerTest::Hang);
     RunCrashWorkerTest(CrashWorkerTest::Fault);
     static CrashStep step;
-    static WalkJob walk;
+    // Never destroyed, like everything this worker makes static: a static with a destructor would
+    // register it with the C runtime's exit, whose lock an exiting thread held for this crash keeps.
+    static WalkJob& walk = *new WalkJob;
     walk.record = &record;
     walk.info = info;
     CrashStepEnd end = step.Run(WalkAndLocate, &walk, CrashWalkDeadline(), kWalkStackBytes);

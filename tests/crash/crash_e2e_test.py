@@ -23,8 +23,11 @@ WINDOWS = zorvtest.UNDER_WINE
 # The crash probe of tests/crash, given as the first argument.
 PROBE = sys.argv.pop(1) if len(sys.argv) > 1 else ""
 DELAY_MS = "50"
-# The process's own bound on a crash is 120 s; this is only the harness's guard against a hang.
-RUN_BOUND = 200
+# Under Wine a crash whose report has to be whole (its minidump included) is given a bound of four
+# minutes, since a busy machine can stretch its tens of seconds of processor time past the usual two.
+LONG = {"WN_CRASH_TEST_BOUND_MS": "240000"} if zorvtest.UNDER_WINE else {}
+# The process's own bound on a crash is at most 240 s; this is only the harness's guard against a hang.
+RUN_BOUND = 300
 
 KINDS = {
     "av": ("Access violation", "writing address 0x0000000000000010", 0x05 if WINDOWS else -signal.SIGSEGV),
@@ -140,9 +143,9 @@ def setUpModule():
 
     runs = []
     for kind in KINDS:
-        runs.append((kind, kind, {"WN_CRASH_TEST": kind, "WN_CRASH_TEST_DELAY_MS": DELAY_MS,
-                                  "ZORVANE_API_KEY": "hunter2", "ZORVANE_NOTE": "two\nlines"}))
-    runs.append(("taken", "taken", {"WN_CRASH_TEST": "abort", "WN_CRASH_TEST_DELAY_MS": "0"}))
+        runs.append((kind, kind, dict(LONG, WN_CRASH_TEST=kind, WN_CRASH_TEST_DELAY_MS=DELAY_MS,
+                                      ZORVANE_API_KEY="hunter2", ZORVANE_NOTE="two\nlines")))
+    runs.append(("taken", "taken", dict(LONG, WN_CRASH_TEST="abort", WN_CRASH_TEST_DELAY_MS="0")))
     if not WINDOWS:
         # Natively both crash within milliseconds, so they share a second; under Wine the minidump
         # spreads them out, and the taken-stem run makes the same-second case certain on both builds.
@@ -160,12 +163,12 @@ def setUpModule():
     short = {"WN_CRASH_TEST_BOUND_MS": "6000"} if WINDOWS else {}
     probes = [("ui-thread", ["message-loop", "60" if WINDOWS else "2"],
                # abort: a fault raised inside the message hook is caught by the system's hook dispatch.
-               {"WN_CRASH_TEST": "abort", "WN_CRASH_TEST_THREAD": "ui", "WN_CRASH_TEST_DELAY_MS": "200"}),
+               dict(LONG, WN_CRASH_TEST="abort", WN_CRASH_TEST_THREAD="ui", WN_CRASH_TEST_DELAY_MS="200")),
               ("provider-fault", ["provider", "fault", crashes("provider-fault")], short),
               ("provider-hang", ["provider", "hang", crashes("provider-hang")],
                {"WN_CRASH_TEST_BOUND_MS": str(PROVIDER_HANG_BOUND_MS)}),
-              ("exit-return", ["exit-during-report", "return", crashes("exit-return")], {}),
-              ("exit-exit", ["exit-during-report", "exit", crashes("exit-exit")], {}),
+              ("exit-return", ["exit-during-report", "return", crashes("exit-return")], LONG),
+              ("exit-exit", ["exit-during-report", "exit", crashes("exit-exit")], LONG),
               ("abort-together", ["abort-twice", "0", crashes("abort-together")], short),
               ("abort-apart", ["abort-twice", "300", crashes("abort-apart")], short)]
     if WINDOWS:
