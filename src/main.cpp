@@ -2,6 +2,7 @@
 
 #include "cli/application.h"
 #include "cli/run_cli.h"
+#include "crash/crash_reporting.h"
 #include "platform/environment.h"
 #include "platform/product_info.h"
 #include "platform/text.h"
@@ -13,7 +14,10 @@
 namespace {
 
 int Run(std::vector<std::string> args) {
-    return wn::cli::RunCli(args, wn::cli::CliStreams{std::cin, std::cout, std::cerr});
+    const int code = wn::cli::RunCli(args, wn::cli::CliStreams{std::cin, std::cout, std::cerr});
+    // A crash another thread is reporting decides how the process ends, before anything is torn down.
+    wn::crash::HoldForClaimedCrash();
+    return code;
 }
 
 void StartUp() {

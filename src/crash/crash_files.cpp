@@ -119,8 +119,9 @@ std::uint64_t PruneCrashFiles(const std::wstring& directory, std::uint64_t keep)
     return PruneCrashFilesWithPrefix(directory, keep, CrashStemPrefix());
 }
 
-std::wstring ReserveCrashStem(const std::wstring& directory, const std::wstring& base) {
+std::wstring ReserveCrashStem(const std::wstring& directory, const std::wstring& base, bool* claimed) {
     namespace fs = std::filesystem;
+    if (claimed) *claimed = false;
     for (int n = 1; n < 10000; ++n) {
         const std::wstring stem = n == 1 ? base : base + L"-" + std::to_wstring(n);
         const std::wstring report = platform::JoinPathText(directory, stem + L".log");
@@ -131,28 +132,53 @@ std::wstring ReserveCrashStem(const std::wstring& directory, const std::wstring&
         const bool taken =
             fs::exists(platform::PathFromWide(platform::JoinPathText(directory, stem + L".dmp")), error) ||
             fs::exists(platform::PathFromWide(platform::JoinPathText(directory, stem + L".zip")), error);
-        if (!taken) return stem;
+        if (!taken) {
+            if (claimed) *claimed = true;
+            return stem;
+        }
         fs::remove(platform::PathFromWide(report), error);
     }
     return base;
 }
 
-std::wstring CrashFilePath(std::wstring_view extension) {
-    static std::once_flag once;
-    static std::wstring directory;
-    static std::wstring stem;
-    std::call_once(once, [] {
+namespace {
+
+struct ChosenStem {
+    std::once_flag once;
+    std::wstring directory;
+    std::wstring stem;
+    bool claimed = false;
+};
+
+// Never destroyed: a crash may still be naming its files while the process exits.
+ChosenStem& ChooseCrashStem() {
+    static ChosenStem& chosen = *new ChosenStem;
+    std::call_once(chosen.once, [] {
         const CrashSnapshot* snapshot = CurrentCrashSnapshot();
         if (snapshot == nullptr) return;
         const std::filesystem::path folder = platform::PathFromWide(snapshot->options.crashDirectory);
         if (snapshot->options.crashDirectory.empty() || !folder.is_absolute()) return;
-        directory = snapshot->options.crashDirectory;
+        chosen.directory = snapshot->options.crashDirectory;
         std::error_code error;
         std::filesystem::create_directories(folder, error);
-        stem = ReserveCrashStem(directory, CrashStemPrefix() + FormatFileStamp(WallClockTicks()));
+        chosen.stem = ReserveCrashStem(chosen.directory, CrashStemPrefix() + FormatFileStamp(WallClockTicks()),
+                                       &chosen.claimed);
     });
-    if (directory.empty()) return {};
-    return platform::JoinPathText(directory, stem + L"." + std::wstring(extension));
+    return chosen;
+}
+
+}  // namespace
+
+std::wstring CrashFilePath(std::wstring_view extension) {
+    const ChosenStem& chosen = ChooseCrashStem();
+    if (chosen.directory.empty()) return {};
+    return platform::JoinPathText(chosen.directory, chosen.stem + L"." + std::wstring(extension));
+}
+
+void DiscardCrashFile(std::wstring_view extension) {
+    if (!ChooseCrashStem().claimed) return;
+    std::error_code error;
+    std::filesystem::remove(platform::PathFromWide(CrashFilePath(extension)), error);
 }
 
 }  // namespace wn::crash

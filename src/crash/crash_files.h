@@ -36,11 +36,14 @@ std::uint64_t PruneCrashFilesWithPrefix(const std::wstring& directory, std::uint
 
 // Claims a stem in the folder by creating its report exclusively: base, else base-2, base-3, ...
 // The first whose report, minidump and archive are all new wins. When the folder cannot be
-// written the base is returned unclaimed.
-std::wstring ReserveCrashStem(const std::wstring& directory, const std::wstring& base);
+// written the base is returned unclaimed (claimed, when given, tells which).
+std::wstring ReserveCrashStem(const std::wstring& directory, const std::wstring& base, bool* claimed = nullptr);
 
 // This crash's file with the extension (without dot). The stem is chosen and reserved on the first
 // call and kept. Empty when there is no absolute crash directory to write to.
 std::wstring CrashFilePath(std::wstring_view extension);
+// Removes this crash's file with the extension, when the stem was reserved by this process: the
+// reserved name of a report that could not be finished leaves no empty file behind.
+void DiscardCrashFile(std::wstring_view extension);
 
 }  // namespace wn::crash

@@ -10,9 +10,12 @@
 #include <exception>
 #include <memory>
 
+#include "crash/crash_bound.h"
 #include "crash/crash_capture.h"
 #include "crash/crash_platform.h"
 #include "crash/crash_record_posix.h"
+#include "crash/crash_step.h"
+#include "crash/crash_wait.h"
 
 namespace wn::crash {
 
@@ -25,7 +28,6 @@ constexpr std::size_t kWorkerStackBytes = 1024 * 1024;
 constexpr int kFatalExitFrames = 3;
 
 PosixCrashRecord g_record;
-std::atomic<std::uint64_t> g_workerThread{0};
 
 // Frees the stack when its thread ends, after switching it off.
 struct AltStack {
@@ -58,8 +60,8 @@ void HandleAndUnblock(int signalNumber, void (*handler)(int)) {
     ::_exit(kCrashExitCode);
 }
 
-// The first crashing thread goes on; the same thread crashing again, and the worker crashing,
-// end the process at once; any other thread parks for good.
+// The first crashing thread goes on; the same thread crashing again ends the process at once; any
+// other thread parks for good, and when it was reporting the crash, whoever waits for it goes on.
 void ClaimOrEnd(std::uint64_t tid) {
     switch (ClaimCrashHandling(tid)) {
         case CrashClaim::Owner:
@@ -67,42 +69,24 @@ void ClaimOrEnd(std::uint64_t tid) {
         case CrashClaim::SameThreadAgain:
             ::_exit(kCrashExitCode);  // a POSIX status has 8 bits: the nested crash ends as any crash
         case CrashClaim::OtherThread:
-            if (tid == g_workerThread.load()) EndProcess(g_record.exitSignal);
+            NoteCrashStepFailed();
             for (;;) ::sleep(60);
     }
 }
 
-// Ends the process should the report not be done in time: a worker blocked by a lock the crash left
-// held, or the worker's start blocked by one, must not keep the process alive.
+// Ends the process should the wait for the report not even begin in time: a worker's start blocked
+// by a lock the crash left held must not keep the process alive.
 void OnReportTimeout(int) { EndProcess(g_record.exitSignal); }
 
-void* CrashWorkerThread(void*) {
-    g_workerThread.store(CurrentThreadId());
-    PrepareThreadForCrashes();
-    RunCrashWorker(g_record);
-    return nullptr;
-}
+void CrashWorkerMain(void*) { RunCrashWorker(g_record); }
 
-// Writes the report on a fresh worker thread with a large stack and waits for it, within
-// kCrashWaitMilliseconds. The worker is started only now: a thread kept waiting from the start
-// would make every run of the program pay for a second thread. Without a worker the work runs here.
+// Writes the report on a fresh worker thread with a large stack and waits for it, within the bound.
+// The worker is started only now: a thread kept waiting from the start would make every run of the
+// program pay for a second thread. Without a worker the work runs here.
 void ReportAndWait() {
     HandleAndUnblock(SIGALRM, OnReportTimeout);
-    ::alarm((kCrashWaitMilliseconds + 999) / 1000);
-
-    pthread_attr_t attributes;
-    pthread_t worker;
-    bool started = false;
-    if (::pthread_attr_init(&attributes) == 0) {
-        ::pthread_attr_setstacksize(&attributes, kWorkerStackBytes);
-        started = ::pthread_create(&worker, &attributes, CrashWorkerThread, nullptr) == 0;
-        ::pthread_attr_destroy(&attributes);
-    }
-    if (started) {
-        ::pthread_join(worker, nullptr);
-    } else {
-        RunCrashWorker(g_record);
-    }
+    ::alarm((CrashBoundMilliseconds() + 999) / 1000 + 1);
+    ReportCrashWithinBound(CrashWorkerMain, nullptr, kWorkerStackBytes, g_record.facts, [] { ::alarm(0); });
 }
 
 struct FrameSink {

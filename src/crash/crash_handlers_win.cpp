@@ -8,6 +8,8 @@
 
 #include "crash/crash_capture.h"
 #include "crash/crash_record_win.h"
+#include "crash/crash_step.h"
+#include "crash/crash_wait.h"
 
 namespace wn::crash {
 
@@ -32,8 +34,8 @@ FARPROC RuntimeFunction(const char* name) {
     return nullptr;
 }
 
-// The first crashing thread goes on; the same thread crashing again and the worker crashing end
-// the process at once; any other thread parks for good.
+// The first crashing thread goes on; the same thread crashing again ends the process at once; any
+// other thread parks for good, and when it was reporting the crash, whoever waits for it goes on.
 void ClaimOrEnd(DWORD tid) {
     switch (ClaimCrashHandling(tid)) {
         case CrashClaim::Owner:
@@ -42,7 +44,7 @@ void ClaimOrEnd(DWORD tid) {
             TerminateProcess(GetCurrentProcess(), kNestedCrashExitCode);
             break;
         case CrashClaim::OtherThread:
-            if (tid == g_record.workerThreadId.load()) TerminateProcess(GetCurrentProcess(), g_record.exitCode);
+            NoteCrashStepFailed();
             break;
     }
     for (;;) Sleep(60'000);
@@ -109,17 +111,12 @@ __attribute__((noinline)) void CaptureAndReport(EXCEPTION_POINTERS* pointers) {
         DuplicateHandle(GetCurrentProcess(), GetCurrentThread(), GetCurrentProcess(), &g_record.threadHandle, 0, FALSE,
                         DUPLICATE_SAME_ACCESS);
     }
-    HANDLE worker = CreateThread(nullptr, kWorkerStackBytes, CrashWorkerThread, &g_record,
-                                 STACK_SIZE_PARAM_IS_A_RESERVATION, nullptr);
-    if (worker == nullptr) {
-        CrashWorkerThread(&g_record);
-        return;
-    }
-    // A worker blocked by a lock the crash left held must not keep the process alive.
-    if (WaitForSingleObject(worker, kCrashWaitMilliseconds) != WAIT_OBJECT_0) {
+    // A worker given up (blocked by a lock the crash left held, or crashed) must not keep the process
+    // alive, nor may a process whose exit is held in the C runtime's exit: it ends here.
+    if (!ReportCrashWithinBound(CrashWorkerThread, &g_record, kWorkerStackBytes, g_record.facts, nullptr) ||
+        CrashExitHeld()) {
         TerminateProcess(GetCurrentProcess(), g_record.exitCode);
     }
-    CloseHandle(worker);
 }
 
 [[noreturn]] __attribute__((noinline)) void FatalExit(std::uint32_t exitCode) {
@@ -156,6 +153,9 @@ LONG WINAPI OnUnhandledException(EXCEPTION_POINTERS* pointers) {
 }
 
 __attribute__((noinline)) void OnAbortSignal(int) {
+    // The runtime puts the default action back before it calls a handler: a second abort, on any
+    // thread, would otherwise end the process at once, without a report, while this one is written.
+    std::signal(SIGABRT, OnAbortSignal);
     ClaimOrEnd(GetCurrentThreadId());
     g_record.facts.event = CrashEvent::Abort;
     FatalExit(kCrashExitCode);

@@ -1,6 +1,7 @@
 #pragma once
 // The few system facts and file operations crash reporting needs beyond the platform layer.
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
@@ -24,6 +25,14 @@ struct BrokenDownTime {
 };
 // Local time of whole seconds since 1970; false when the system cannot convert it.
 bool LocalTimeOf(std::int64_t seconds, BrokenDownTime* out);
+
+struct CrashThreadStart {
+    void (*entry)(void*) = nullptr;
+    void* argument = nullptr;
+};
+// Runs start->entry(start->argument) on a new detached thread with a stack of stackBytes; false when
+// no thread could be had. The start record is the caller's and must outlive the thread's start.
+bool StartCrashThread(const CrashThreadStart* start, std::size_t stackBytes);
 
 enum class ExclusiveCreate { Created, Exists, Failed };
 // Creates an empty file that must not exist yet.

@@ -1,6 +1,7 @@
 #include "crash/crash_platform.h"
 
 #include <fcntl.h>
+#include <pthread.h>
 #include <sys/syscall.h>
 #include <sys/utsname.h>
 #include <unistd.h>
@@ -13,6 +14,27 @@
 #include "platform/text.h"
 
 namespace wn::crash {
+
+namespace {
+
+void* RunCrashThread(void* start) {
+    const auto* record = static_cast<const CrashThreadStart*>(start);
+    record->entry(record->argument);
+    return nullptr;
+}
+
+}  // namespace
+
+bool StartCrashThread(const CrashThreadStart* start, std::size_t stackBytes) {
+    pthread_attr_t attributes;
+    if (::pthread_attr_init(&attributes) != 0) return false;
+    ::pthread_attr_setstacksize(&attributes, stackBytes);
+    ::pthread_attr_setdetachstate(&attributes, PTHREAD_CREATE_DETACHED);
+    pthread_t thread;
+    const bool started = ::pthread_create(&thread, &attributes, RunCrashThread, const_cast<CrashThreadStart*>(start)) == 0;
+    ::pthread_attr_destroy(&attributes);
+    return started;
+}
 
 std::uint64_t CurrentThreadId() { return static_cast<std::uint64_t>(::syscall(SYS_gettid)); }
 

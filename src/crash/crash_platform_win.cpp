@@ -6,6 +6,24 @@
 
 namespace wn::crash {
 
+namespace {
+
+DWORD WINAPI RunCrashThread(void* start) {
+    const auto* record = static_cast<const CrashThreadStart*>(start);
+    record->entry(record->argument);
+    return 0;
+}
+
+}  // namespace
+
+bool StartCrashThread(const CrashThreadStart* start, std::size_t stackBytes) {
+    HANDLE thread = CreateThread(nullptr, stackBytes, RunCrashThread, const_cast<CrashThreadStart*>(start),
+                                 STACK_SIZE_PARAM_IS_A_RESERVATION, nullptr);
+    if (thread == nullptr) return false;
+    CloseHandle(thread);
+    return true;
+}
+
 std::uint64_t CurrentThreadId() { return GetCurrentThreadId(); }
 
 std::uint64_t CurrentProcessId() { return GetCurrentProcessId(); }

@@ -6,10 +6,13 @@
 #include <fstream>
 #include <mutex>
 
+#include "crash/crash_bound.h"
 #include "crash/crash_dialog.h"
 #include "crash/crash_dialog_model.h"
 #include "crash/crash_files.h"
 #include "crash/crash_platform.h"
+#include "crash/crash_step.h"
+#include "crash/crash_wait.h"
 #include "platform/app_identity.h"
 #include "platform/data_folders.h"
 #include "platform/environment.h"
@@ -414,11 +417,7 @@ std::vector<CrashReportSection> LimitReportSections(std::vector<CrashReportSecti
 std::vector<CrashReportSection> CollectReportSections() {
     const CrashSectionsProviderFunction& provider = CrashSectionsProvider();
     if (!provider) return {};
-    try {
-        return LimitReportSections(provider());
-    } catch (...) {
-        return {};
-    }
+    return LimitReportSections(ReadSectionsWithinShare(provider));
 }
 
 std::string ReportFileBytes(std::wstring_view text) {
@@ -455,19 +454,33 @@ std::string FormatCrashNotice(std::wstring_view product, const CrashInfo& info, 
     return notice;
 }
 
+std::wstring CrashProductName() {
+    const CrashSnapshot* snapshot = CurrentCrashSnapshot();
+    return snapshot != nullptr && !snapshot->options.productName.empty() ? snapshot->options.productName
+                                                                         : platform::AppIdentity::Current().displayName;
+}
+
 void HandleCrash(CrashInfo& info) {
     const CrashSnapshot* snapshot = CurrentCrashSnapshot();
     if (info.threadId == 0) info.threadId = CurrentThreadId();
     info.isUiThread = snapshot != nullptr && snapshot->uiThreadId == info.threadId;
     const std::wstring reportPath = CrashFilePath(L"log");
     const std::wstring text = BuildCrashReport(info, reportPath);
-    const bool written = !reportPath.empty() && WriteReportFile(reportPath, text);
-    const std::wstring product = snapshot != nullptr && !snapshot->options.productName.empty()
-                                     ? snapshot->options.productName
-                                     : platform::AppIdentity::Current().displayName;
-    const std::string notice = FormatCrashNotice(product, info, written, reportPath);
+    // Past the bound the report was given up, and its notice printed, while this was composed.
+    if (!BeginCrashReportWrite()) return;
+    const bool written = !reportPath.empty() && CrashWorkerTestMode() != CrashWorkerTest::WriteFails &&
+                         WriteReportFile(reportPath, text);
+    if (written) {
+        NoteCrashReportWritten();
+    } else {
+        DiscardCrashFile(L"log");
+    }
+    const std::string notice = FormatCrashNotice(CrashProductName(), info, written, reportPath);
     std::fwrite(notice.data(), 1, notice.size(), stderr);
     std::fflush(stderr);
+    NoteCrashNoticePrinted();
+    // The files are done: the dialog stays open for as long as the user keeps it.
+    MarkCrashStepDone();
     if (snapshot != nullptr && snapshot->options.showDialog) ShowCrashDialog(BuildCrashDialogModel(text, reportPath));
 }
 

@@ -83,7 +83,11 @@ bool WriteReportFile(const std::wstring& path, std::wstring_view text);
 std::string FormatCrashNotice(std::wstring_view product, const CrashInfo& info, bool written,
                               std::wstring_view reportPath);
 
-// Writes the report, prints the notice and shows the dialog when enabled.
+// The product named by the report and the notice: the options' product name, else the identity's.
+std::wstring CrashProductName();
+
+// Writes the report, prints the notice and shows the dialog when enabled. A report that could not
+// be written leaves no file; the notice then says so.
 void HandleCrash(CrashInfo& info);
 
 }  // namespace wn::crash

@@ -1,14 +1,19 @@
 #include "crash/crash_reporting.h"
 
+#include <cstdlib>
 #include <filesystem>
 #include <mutex>
 #include <system_error>
 
+#include "crash/crash_bound.h"
 #include "crash/crash_files.h"
 #include "crash/crash_handlers.h"
 #include "crash/crash_state.h"
 #include "crash/crash_test_hooks.h"
+#include "crash/crash_wait.h"
 #include "platform/path_text.h"
+#include "platform/theme.h"
+#include "platform/translation.h"
 
 namespace wn::crash {
 
@@ -30,7 +35,15 @@ void ConfigureCrashReporting(CrashReportingOptions options) {
         std::filesystem::create_directories(platform::PathFromWide(directory), error);
         PruneCrashFiles(directory, keep);
     }
+    ReadCrashBoundTestsFromEnvironment();
+    // What a report reads from the platform is built now: a crash reported while another thread is
+    // held in exit must not register a destructor with the exit machinery, whose lock that thread
+    // keeps on Windows.
+    platform::LanguageSetting();
+    platform::ThemeSetting();
     InstallCrashHandlers();
+    // Returning from main and exit wait for a crash another thread is reporting.
+    std::atexit(HoldForClaimedCrash);
     RunCrashTestFromEnvironment();
 }
 

@@ -21,6 +21,11 @@ struct CrashReportingOptions {
 // prunes old crash files, installs the handlers and arms the crash-test hooks.
 void ConfigureCrashReporting(CrashReportingOptions options);
 
+// For the normal ways out of the process (returning from main, exit, which configuration hooks):
+// when another thread has claimed a crash, flushes the standard streams and waits for good, so that
+// the crash's own path ends the process with its code and a complete report.
+void HoldForClaimedCrash();
+
 // The completed options of the last ConfigureCrashReporting call.
 CrashReportingOptions CurrentCrashReportingOptions();
 

@@ -3,6 +3,7 @@
 #include <psapi.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cwchar>
 #include <vector>
 
@@ -13,10 +14,12 @@ namespace wn::crash {
 
 namespace {
 
-bool g_symbolsReady = false;
+std::atomic<bool> g_symbolsReady{false};
+// Set when a walk was given up: it may still be inside dbghelp, which one thread at a time may use.
+std::atomic<bool> g_symbolsGivenUp{false};
 
 void InitSymbols() {
-    if (g_symbolsReady) return;
+    if (g_symbolsReady.load() || g_symbolsGivenUp.load()) return;
     SymSetOptions(0x216);  // undecorated names, deferred loads, source lines, no error boxes
     std::wstring path;
     wchar_t executable[MAX_PATH] = {};
@@ -33,10 +36,12 @@ void InitSymbols() {
         if (!path.empty()) path += L";";
         path.append(value, got);
     }
-    g_symbolsReady = SymInitializeW(GetCurrentProcess(), path.empty() ? nullptr : path.c_str(), TRUE) != FALSE;
+    g_symbolsReady.store(SymInitializeW(GetCurrentProcess(), path.empty() ? nullptr : path.c_str(), TRUE) != FALSE);
 }
 
 }  // namespace
+
+void GiveUpSymbols() { g_symbolsGivenUp.store(true); }
 
 std::wstring FileVersionText(const std::wstring& path) {
     DWORD ignored = 0;
@@ -79,7 +84,7 @@ std::wstring FormatStackFrame(DWORD64 address, std::vector<DWORD64>& seenModules
     }
     FrameSymbol symbol;
     FrameSource source;
-    if (g_symbolsReady) {
+    if (g_symbolsReady.load() && !g_symbolsGivenUp.load()) {
         alignas(SYMBOL_INFOW) unsigned char buffer[sizeof(SYMBOL_INFOW) + 512 * sizeof(wchar_t)] = {};
         auto* info = reinterpret_cast<SYMBOL_INFOW*>(buffer);
         info->SizeOfStruct = sizeof(SYMBOL_INFOW);

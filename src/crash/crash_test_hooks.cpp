@@ -10,6 +10,7 @@
 
 #include "crash/crash_handlers.h"
 #include "crash/crash_state.h"
+#include "crash/crash_wait.h"
 #include "platform/environment.h"
 #include "platform/text.h"
 
@@ -26,6 +27,7 @@ void CrashTestDelayThread(std::uint32_t delayMs) {
     PrepareThreadForCrashes();
     std::this_thread::sleep_for(std::chrono::milliseconds(delayMs));
     TriggerCrashTest(PendingCrashTestKind());
+    ExpectCrashAt(0);  // a kind that crashes nothing: the process goes on
 }
 
 }  // namespace
@@ -79,9 +81,11 @@ void ScheduleCrashTest(std::wstring kind, bool onUiThread, std::uint32_t delayMs
         return;
     }
     // A test that cannot get its thread does not run; start-up goes on.
+    ExpectCrashAt(SteadyNanoseconds() + std::int64_t{delayMs} * 1'000'000);
     try {
         std::thread(CrashTestDelayThread, delayMs).detach();
     } catch (const std::system_error&) {
+        ExpectCrashAt(0);
     }
 }
 

@@ -6,7 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "crash/crash_bound.h"
 #include "crash/crash_capture.h"
+#include "crash/crash_files.h"
 #include "crash/crash_record_posix.h"
 #include "crash/crash_report.h"
 #include "crash/crash_stack.h"
@@ -80,6 +82,9 @@ std::wstring FormatStackFrame(std::uint64_t address, std::vector<std::uint64_t>&
 void RunCrashWorker(PosixCrashRecord& record) {
     CrashInfo info = DescribeCrash(record.facts);
     info.threadId = record.threadId;
+    CrashFilePath(L"log");  // the report's name first, so that its stamp is the crash's time
+    RunCrashWorkerTest(CrashWorkerTest::Hang);
+    RunCrashWorkerTest(CrashWorkerTest::Fault);
     std::vector<std::uint64_t> seen;
     for (int i = 0; i < record.frameCount; ++i) {
         info.frames.push_back(FormatStackFrame(reinterpret_cast<std::uint64_t>(record.frames[i]), seen, info.modules));

@@ -3,6 +3,8 @@ the report file, the minidump (Windows), the notice, and start-up pruning.
 
 Under Wine a Unix parent sees only the low byte of a Windows exit code (0xC0000005 arrives as 5);
 these tests accept the low byte there. Natively a hardware fault ends the process by its signal."""
+import concurrent.futures
+import json
 import os
 import re
 import signal
@@ -21,8 +23,11 @@ WINDOWS = zorvtest.UNDER_WINE
 # The crash probe of tests/crash, given as the first argument.
 PROBE = sys.argv.pop(1) if len(sys.argv) > 1 else ""
 DELAY_MS = "50"
-# The process's own bound on a crash is 120 s; this is only the harness's guard against a hang.
-RUN_BOUND = 200
+# Under Wine a crash whose report has to be whole (its minidump included) is given a bound of four
+# minutes, since a busy machine can stretch its tens of seconds of processor time past the usual two.
+LONG = {"WN_CRASH_TEST_BOUND_MS": "240000"} if zorvtest.UNDER_WINE else {}
+# The process's own bound on a crash is at most 240 s; this is only the harness's guard against a hang.
+RUN_BOUND = 300
 
 KINDS = {
     "av": ("Access violation", "writing address 0x0000000000000010", 0x05 if WINDOWS else -signal.SIGSEGV),
@@ -37,10 +42,11 @@ def lines_of(data):
     return data.decode("utf-8").replace("\r\n", "\n").splitlines()
 
 
-def run_open_stdin(env, data_dir, until_output=None):
+def run_open_stdin(env, data_dir, until_output=None, close_at_crash_file=False):
     """Runs `zorv mcp` with standard input kept open (so only a crash ends it early), output to
     files; waits for the process to exit. With until_output, stdin is closed once stdout holds that
-    text. Returns (exit code, stdout, stderr, seconds)."""
+    text; with close_at_crash_file, once the crash has made its first file (the report is then being
+    written). Returns (exit code, stdout, stderr, seconds)."""
     with tempfile.TemporaryFile() as out, tempfile.TemporaryFile() as err:
         started = time.monotonic()
         proc = subprocess.Popen(zorvtest.command(zorvtest.BIN, ["mcp"]), stdin=subprocess.PIPE, stdout=out,
@@ -56,6 +62,10 @@ def run_open_stdin(env, data_dir, until_output=None):
                         break
                     time.sleep(0.05)
                 time.sleep(0.3)
+                proc.stdin.close()
+            elif close_at_crash_file:
+                while proc.poll() is None and not crash_files(data_dir):
+                    time.sleep(0.05)
                 proc.stdin.close()
             code = proc.wait(timeout=RUN_BOUND)
         except subprocess.TimeoutExpired:
@@ -92,6 +102,17 @@ def minidump_streams(path):
     return streams
 
 
+# Runs whose report worker misbehaves through WN_CRASH_TEST_WORKER: name, mode, bound in ms.
+WORKER_TESTS = [("worker-fault", "fault", 120000), ("worker-hang", "hang", 3000), ("write-fails", "write-fails", 6000)]
+if WINDOWS:
+    # The stack walk comes first and loads its symbols for tens of seconds under Wine; a bound that
+    # leaves it its share puts the hanging minidump to the test.
+    MINIDUMP_HANG_BOUND_MS = 100000
+    WORKER_TESTS.append(("minidump-hang", "minidump-hang", MINIDUMP_HANG_BOUND_MS))
+PROVIDER_HANG_BOUND_MS = 4000
+DIALOG_BOUND_MS = 2000
+ABORT_NOTICE = "Zorvane crashed: abort() was called, a failed assertion or a runtime check ended the process"
+
 RESULTS = {}
 TEMP = None
 STARTUP_SECONDS = 0.0
@@ -122,19 +143,38 @@ def setUpModule():
 
     runs = []
     for kind in KINDS:
-        runs.append((kind, kind, {"WN_CRASH_TEST": kind, "WN_CRASH_TEST_DELAY_MS": DELAY_MS,
-                                  "ZORVANE_API_KEY": "hunter2", "ZORVANE_NOTE": "two\nlines"}))
-    runs.append(("taken", "taken", {"WN_CRASH_TEST": "abort", "WN_CRASH_TEST_DELAY_MS": "0"}))
+        runs.append((kind, kind, dict(LONG, WN_CRASH_TEST=kind, WN_CRASH_TEST_DELAY_MS=DELAY_MS,
+                                      ZORVANE_API_KEY="hunter2", ZORVANE_NOTE="two\nlines")))
+    runs.append(("taken", "taken", dict(LONG, WN_CRASH_TEST="abort", WN_CRASH_TEST_DELAY_MS="0")))
     if not WINDOWS:
         # Natively both crash within milliseconds, so they share a second; under Wine the minidump
         # spreads them out, and the taken-stem run makes the same-second case certain on both builds.
         for twin in ("twice-1", "twice-2"):
             runs.append((twin, "twice", {"WN_CRASH_TEST": "abort", "WN_CRASH_TEST_DELAY_MS": "0"}))
-    probes = [("worker-fault", ["worker-fault", zorvtest.host_path(os.path.join(TEMP.name, "worker-fault", "Crashes"))],
-               {}),
-              ("ui-thread", ["message-loop", "60" if WINDOWS else "2"],
+    for name, worker, bound in WORKER_TESTS:
+        runs.append((name, name, {"WN_CRASH_TEST": "abort", "WN_CRASH_TEST_DELAY_MS": "0",
+                                  "WN_CRASH_TEST_WORKER": worker, "WN_CRASH_TEST_BOUND_MS": str(bound)}))
+
+    def crashes(name):
+        return zorvtest.host_path(os.path.join(TEMP.name, name, "Crashes"))
+
+    # Under Wine a short bound gives the minidump up early where it does not matter, to save its
+    # tens of seconds of processor time.
+    short = {"WN_CRASH_TEST_BOUND_MS": "6000"} if WINDOWS else {}
+    probes = [("ui-thread", ["message-loop", "60" if WINDOWS else "2"],
                # abort: a fault raised inside the message hook is caught by the system's hook dispatch.
-               {"WN_CRASH_TEST": "abort", "WN_CRASH_TEST_THREAD": "ui", "WN_CRASH_TEST_DELAY_MS": "200"})]
+               dict(LONG, WN_CRASH_TEST="abort", WN_CRASH_TEST_THREAD="ui", WN_CRASH_TEST_DELAY_MS="200")),
+              ("provider-fault", ["provider", "fault", crashes("provider-fault")], short),
+              ("provider-hang", ["provider", "hang", crashes("provider-hang")],
+               {"WN_CRASH_TEST_BOUND_MS": str(PROVIDER_HANG_BOUND_MS)}),
+              ("exit-return", ["exit-during-report", "return", crashes("exit-return")], LONG),
+              ("exit-exit", ["exit-during-report", "exit", crashes("exit-exit")], LONG),
+              ("abort-together", ["abort-twice", "0", crashes("abort-together")], short),
+              ("abort-apart", ["abort-twice", "300", crashes("abort-apart")], short)]
+    if WINDOWS:
+        probes.append(("dialog-bound", ["dialog-bound", crashes("dialog-bound"),
+                                        zorvtest.host_path(os.path.join(TEMP.name, "dialog-bound", "seen.json"))],
+                       {"WN_CRASH_TEST_BOUND_MS": str(DIALOG_BOUND_MS)}))
     for folder in set(run[1] for run in runs) | set(probe[0] for probe in probes):
         os.makedirs(os.path.join(TEMP.name, folder))
 
@@ -143,7 +183,9 @@ def setUpModule():
         if name == "taken":
             # Made as the run starts: the runs may take turns, and the window is ten seconds.
             taken_stem_folder(data_dir)
-        RESULTS[name] = (data_dir,) + run_open_stdin(env, data_dir)
+        # Under Wine the input ends while the minidump is written: the end of the MCP loop must wait
+        # for the crash. Natively the report is done before the input could be closed.
+        RESULTS[name] = (data_dir,) + run_open_stdin(env, data_dir, close_at_crash_file=WINDOWS and name in KINDS)
 
     def probe(name, args, env):
         data_dir = os.path.join(TEMP.name, name)
@@ -289,19 +331,92 @@ class SameSecond(unittest.TestCase):
         new = logs - TAKEN
         self.assertEqual(len(new), 1)
         new_name = new.pop()
-        base = re.sub(r"(-\d{6})-\d+\.log$", r"\1.log", new_name)
+        base = re.sub(r"(-\d{8}-\d{6})-\d+\.log$", r"\1.log", new_name)
         # Inside the window of taken seconds the crash takes -2; outside it, the plain stem.
         self.assertEqual(new_name, base[:-4] + "-2.log" if base in TAKEN else base)
         self.assertEqual(lines_of(err)[-1], "Crash report: " + zorvtest.host_path(os.path.join(folder, new_name)))
 
 
+def read_report(test, name):
+    """The one report of a run that ended by an abort: exit 3, a complete report and the notice
+    naming it. Returns the report's text, its lines ended by LF, and the run's files."""
+    data_dir, code, _out, err = RESULTS[name][:4]
+    test.assertEqual(code, 3, err)
+    files = crash_files(data_dir)
+    logs = [f for f in files if f.endswith(".log")]
+    test.assertEqual(len(logs), 1, files)
+    path = os.path.join(data_dir, "Crashes", logs[0])
+    test.assertEqual(lines_of(err)[-2:], [ABORT_NOTICE, "Crash report: " + zorvtest.host_path(path)])
+    test.assertEqual(lines_of(err).count(ABORT_NOTICE), 1)
+    with open(path, "rb") as f:
+        text = f.read().decode("utf-8").replace("\r\n", "\n")
+    test.assertTrue(text.startswith("Zorvane crash report\n"), text[:200])
+    test.assertIn("\n  Kind: abort() was called\n", text)
+    test.assertIn("\nRecent log\n", text)
+    return text, files
+
+
+class WorkerSteps(unittest.TestCase):
+    """A report worker that faults, hangs or cannot write leaves no empty report and prints the
+    notice; a minidump that never returns is given up and the report follows."""
+
+    def check_given_up(self, name, bound_ms):
+        data_dir, code, _out, err, seconds = RESULTS[name]
+        self.assertEqual(code, 3, err)
+        files = crash_files(data_dir)
+        self.assertEqual([f for f in files if f.endswith(".log")], [], files)
+        notice = lines_of(err)
+        self.assertEqual(notice[-2], ABORT_NOTICE)
+        self.assertRegex(notice[-1], "^Crash report could not be written to: " +
+                         re.escape(zorvtest.host_path(os.path.join(data_dir, "Crashes", "zorvane-crash-"))) +
+                         r"\d{8}-\d{6}\.log$")
+        print("%s: exit %d after %.2f s (bound %d ms)" % (name, code, seconds, bound_ms))
+        return files
+
+    def test_a_worker_that_faults(self):
+        self.assertEqual(self.check_given_up("worker-fault", 120000), [])
+
+    def test_a_worker_that_hangs_is_given_up_within_the_bound(self):
+        self.assertEqual(self.check_given_up("worker-hang", 3000), [])
+        self.assertLess(RESULTS["worker-hang"][4], 3 + STARTUP_SECONDS + 10)
+
+    def test_a_report_that_cannot_be_written(self):
+        # A minidump done within its share stays beside the notice; none is left half written.
+        files = self.check_given_up("write-fails", 6000)
+        self.assertTrue(all(f.endswith(".dmp") for f in files), files)
+
+    @unittest.skipUnless(WINDOWS, "minidumps are written on Windows only")
+    def test_a_minidump_that_never_returns_is_given_up(self):
+        text, files = read_report(self, "minidump-hang")
+        self.assertNotIn("\nMinidump:", text)
+        self.assertEqual([f for f in files if f.endswith(".dmp")], [])
+        self.assertLess(RESULTS["minidump-hang"][4], MINIDUMP_HANG_BOUND_MS / 1000 + STARTUP_SECONDS + 10)
+
+
 @unittest.skipUnless(PROBE, "needs the crash probe")
 class HostPaths(unittest.TestCase):
-    def test_a_crash_of_the_report_worker_ends_the_process_with_the_crash_code(self):
-        _data_dir, code, _out, err, seconds = RESULTS["worker-fault"]
-        self.assertEqual(code, 3, err)
-        self.assertNotIn(b"Crash report", err)
-        print("worker crash: exit %d after %.2f s" % (code, seconds))
+    def test_a_provider_that_faults_or_hangs_gives_the_report_without_its_sections(self):
+        for name in ("provider-fault", "provider-hang"):
+            text, _files = read_report(self, name)
+            self.assertNotIn("Slow section", text)
+        self.assertLess(RESULTS["provider-hang"][4], PROVIDER_HANG_BOUND_MS / 1000 + STARTUP_SECONDS + 10)
+
+    def test_returning_from_main_or_exit_waits_for_the_crash_being_reported(self):
+        for name in ("exit-return", "exit-exit"):
+            text, _files = read_report(self, name)
+            self.assertIn("\nSlow section\n  read after a second and a half\n", text)
+
+    def test_two_threads_that_abort_give_one_report(self):
+        for name in ("abort-together", "abort-apart"):
+            _text, files = read_report(self, name)
+            self.assertLessEqual(len([f for f in files if f.endswith(".dmp")]), 1, files)
+
+    @unittest.skipUnless(WINDOWS, "the crash dialog is shown on Windows only")
+    def test_the_dialog_stays_open_past_the_bound(self):
+        read_report(self, "dialog-bound")
+        with open(os.path.join(RESULTS["dialog-bound"][0], "seen.json")) as f:
+            seen = json.load(f)
+        self.assertGreaterEqual(seen["open_ms"], 3 * DIALOG_BOUND_MS)
 
     def test_ui_thread_test_crashes_at_a_retrieved_message(self):
         data_dir, code, _out, err, _seconds = RESULTS["ui-thread"]
@@ -315,6 +430,24 @@ class HostPaths(unittest.TestCase):
         with open(os.path.join(data_dir, "Crashes", logs[0]), "rb") as f:
             text = f.read().decode("utf-8")
         self.assertRegex(text, r"\r\nProcess: crash_probe\.exe \(PID \d+\), thread \d+ \(UI thread\)\r\n")
+
+
+@unittest.skipIf(WINDOWS, "under Wine each crash writes a minidump for tens of seconds; see the MCP runs")
+class CrashWhileListing(unittest.TestCase):
+    def test_every_run_ends_with_the_crash_and_its_report(self):
+        """`zorv tools` ends normally while its test crash is reported on another thread."""
+        def run(_):
+            with tempfile.TemporaryDirectory(prefix="zorv-crash-tools-") as data_dir:
+                code, _out, err = zorvtest.run_zorv(["tools"], data_dir=data_dir, timeout=RUN_BOUND,
+                                                    env_extra={"WN_CRASH_TEST": "throw", "WN_CRASH_TEST_DELAY_MS": "0"})
+                logs = [f for f in crash_files(data_dir) if f.endswith(".log")]
+                sizes = [os.path.getsize(os.path.join(data_dir, "Crashes", f)) for f in logs]
+                named = lines_of(err)[-1:] == ["Crash report: " + os.path.join(data_dir, "Crashes", logs[0])] if logs else False
+                return code, sizes, named
+        with concurrent.futures.ThreadPoolExecutor(max_workers=6) as pool:
+            results = list(pool.map(run, range(60)))
+        failed = [r for r in results if r[0] != 3 or len(r[1]) != 1 or r[1][0] == 0 or not r[2]]
+        self.assertEqual(failed, [])
 
 
 class StartUpPruning(unittest.TestCase):

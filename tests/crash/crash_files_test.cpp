@@ -138,10 +138,13 @@ TEST_F(PruneTest, ReservedStemsTakeTheNextFreeNumber) {
     EXPECT_EQ(ReserveCrashStem(folder, base), base + L"-2");
     // A stem whose minidump is already there belongs to another crash.
     Write(folder_ / "zorvane-crash-20260101-000000-3.dmp", "x");
-    EXPECT_EQ(ReserveCrashStem(folder, base), base + L"-4");
+    bool claimed = false;
+    EXPECT_EQ(ReserveCrashStem(folder, base, &claimed), base + L"-4");
+    EXPECT_TRUE(claimed);
     EXPECT_FALSE(fs::exists(folder_ / "zorvane-crash-20260101-000000-3.log"));
-    // A folder that cannot be written gives the stem unreserved.
-    EXPECT_EQ(ReserveCrashStem(platform::PathToWide(folder_ / "missing"), base), base);
+    // A folder that cannot be written gives the stem unreserved: nothing of it may be removed later.
+    EXPECT_EQ(ReserveCrashStem(platform::PathToWide(folder_ / "missing"), base, &claimed), base);
+    EXPECT_FALSE(claimed);
 }
 
 }  // namespace

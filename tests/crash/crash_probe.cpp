@@ -1,6 +1,18 @@
 // A small program that sets crash reporting up the way a host application may, for the crash
-// paths zorv itself cannot reach: a crash of the report worker, and a UI thread with a message loop.
-//   crash_probe worker-fault <crash folder>      the report's sections provider faults on the worker
+// paths zorv itself cannot reach: a sections provider that fails, threads that crash together or
+// end the process while a crash is reported, the dialog, and a UI thread with a message loop.
+//   crash_probe provider <fault|hang|slow> <crash folder>
+//                                                an abort whose report's sections provider faults,
+//                                                never returns, or takes a second and a half
+//   crash_probe exit-during-report <return|exit> <crash folder>
+//                                                a thread aborts; once the crash is claimed, main
+//                                                returns or calls exit while its (slow) report is written
+//   crash_probe abort-twice <gap ms> <crash folder>
+//                                                two threads abort: at once (0), or the second after gap
+//   crash_probe dialog-bound <crash folder> <out>
+//                                                an abort with the crash dialog shown (Windows): a second
+//                                                thread closes it three bounds after it opened, and writes
+//                                                how long it was open
 //   crash_probe message-loop <seconds>           runs a message loop (Windows) or sleeps, then exits 0
 //   crash_probe archive <report> <archive> <log> <member limit>
 //                                                writes the crash-logs archive, with hostile attachments
@@ -8,10 +20,12 @@
 //                                                opens the crash dialog (Windows), presses every button
 //                                                from a second thread and writes what it saw
 
+#include <atomic>
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <fstream>
 #include <vector>
 #include <string>
 #include <thread>
@@ -21,6 +35,7 @@
 #endif
 
 #include "crash/crash_archive.h"
+#include "crash/crash_bound.h"
 #include "crash/crash_dialog.h"
 #include "crash_dialog_probe.h"
 #include "crash/crash_reporting.h"
@@ -32,11 +47,12 @@
 
 namespace {
 
-void Configure(const std::string& crashFolder, const std::string& logFile = "", const std::string& help = "") {
+void Configure(const std::string& crashFolder, const std::string& logFile = "", const std::string& help = "",
+               bool showDialog = false) {
     wn::platform::RegisterApplication();
     wn::crash::CrashReportingOptions options;
     options.version = L"probe";
-    options.showDialog = false;
+    options.showDialog = showDialog;
     options.crashDirectory = wn::platform::Utf8ToWide(crashFolder);
     options.logFile = wn::platform::Utf8ToWide(logFile);
     options.help = wn::platform::Utf8ToWide(help);
@@ -54,19 +70,113 @@ void RunMessageLoop(int seconds) {
 #endif
 }
 
+std::vector<wn::crash::CrashReportSection> SlowSections() {
+    std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+    return {{L"Slow section", {L"read after a second and a half"}}};
+}
+
+[[noreturn]] void Park() {
+    for (;;) std::this_thread::sleep_for(std::chrono::seconds(60));
+}
+
+#ifdef _WIN32
+struct DialogSearch {
+    DWORD process = 0;
+    HWND found = nullptr;
+};
+
+BOOL CALLBACK FindDialog(HWND window, LPARAM data) {
+    auto* search = reinterpret_cast<DialogSearch*>(data);
+    DWORD process = 0;
+    GetWindowThreadProcessId(window, &process);
+    wchar_t name[16] = {};
+    GetClassNameW(window, name, 16);
+    if (process != search->process || !IsWindowVisible(window) || std::wstring(name) != L"#32770") return TRUE;
+    search->found = window;
+    return FALSE;
+}
+#endif
+
+// Waits for the crash dialog, keeps it open for three bounds, then closes it; writes how long it
+// stayed open ("open_ms", or -1 when it never showed or was gone before).
+void CloseDialogLate(const std::string& outputPath) {
+    std::int64_t openMs = -1;
+#ifdef _WIN32
+    DialogSearch search{GetCurrentProcessId(), nullptr};
+    for (int waited = 0; search.found == nullptr && waited < 180'000; waited += 50) {
+        EnumWindows(FindDialog, reinterpret_cast<LPARAM>(&search));
+        if (search.found == nullptr) Sleep(50);
+    }
+    if (search.found != nullptr) {
+        const auto shown = std::chrono::steady_clock::now();
+        std::this_thread::sleep_for(std::chrono::milliseconds(3 * wn::crash::CrashBoundMilliseconds()));
+        if (IsWindow(search.found) && IsWindowVisible(search.found)) {
+            openMs = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - shown)
+                         .count();
+        }
+    }
+#endif
+    std::ofstream(wn::platform::PathFromUtf8(outputPath), std::ios::binary)
+        << "{\"open_ms\": " << openMs << "}\n";
+#ifdef _WIN32
+    if (search.found != nullptr) PostMessageW(search.found, WM_CLOSE, 0, 0);
+#endif
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     const std::string mode = argc > 1 ? argv[1] : "";
-    if (mode == "worker-fault" && argc > 2) {
-        Configure(argv[2]);
-        wn::crash::CrashSectionsProvider() = []() -> std::vector<wn::crash::CrashReportSection> {
-            volatile std::uintptr_t address = 0x10;
-            *reinterpret_cast<volatile int*>(address) = 1;
-            return {};
+    if (mode == "provider" && argc > 3) {
+        const std::string how = argv[2];
+        Configure(argv[3]);
+        wn::crash::CrashSectionsProvider() = [how]() -> std::vector<wn::crash::CrashReportSection> {
+            if (how == "fault") {
+                volatile std::uintptr_t address = 0x10;
+                *reinterpret_cast<volatile int*>(address) = 1;
+            }
+            if (how == "hang") Park();
+            return SlowSections();
         };
         wn::crash::TriggerCrashTest(L"abort");
         return 1;
+    }
+    if (mode == "exit-during-report" && argc > 3) {
+        const std::string how = argv[2];
+        Configure(argv[3]);
+        wn::crash::CrashSectionsProvider() = SlowSections;
+        std::thread([] { wn::crash::TriggerCrashTest(L"abort"); }).detach();
+        while (wn::crash::GetCrashState().crashOwner.load() == 0) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        if (how == "exit") std::exit(0);
+        return 0;
+    }
+    if (mode == "abort-twice" && argc > 3) {
+        const int gap = std::atoi(argv[2]);
+        Configure(argv[3]);
+        std::atomic<bool> go{false};
+        std::thread first([&] {
+            while (!go.load()) {
+            }
+            wn::crash::TriggerCrashTest(L"abort");
+        });
+        std::thread second([&] {
+            while (!go.load()) {
+            }
+            if (gap > 0) std::this_thread::sleep_for(std::chrono::milliseconds(gap));
+            wn::crash::TriggerCrashTest(L"abort");
+        });
+        go.store(true);
+        first.join();
+        second.join();
+        return 1;
+    }
+    if (mode == "dialog-bound" && argc > 3) {
+        Configure(argv[2], "", "", true);
+        const std::string output = argv[3];
+        std::thread([output] { CloseDialogLate(output); }).detach();
+        std::thread([] { wn::crash::TriggerCrashTest(L"abort"); }).detach();
+        Park();
     }
     if (mode == "archive" && argc > 5) {
         const std::string report = argv[2];
