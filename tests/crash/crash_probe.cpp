@@ -1,6 +1,8 @@
 // A small program that sets crash reporting up the way a host application may, for the crash
 // paths zorv itself cannot reach: a crash of the report worker, and a UI thread with a message loop.
 //   crash_probe worker-fault <crash folder>      the report's sections provider faults on the worker
+//   crash_probe pure-call <crash folder>         calls a pure virtual function of an object under construction
+//   crash_probe abort <crash folder> <words...>  aborts at once, the words on its command line
 //   crash_probe message-loop <seconds>           runs a message loop (Windows) or sleeps, then exits 0
 //   crash_probe archive <report> <archive> <log> <member limit>
 //                                                writes the crash-logs archive, with hostile attachments
@@ -56,6 +58,30 @@ void RunMessageLoop(int seconds) {
 
 }  // namespace
 
+// The base's constructor runs with the base's table of virtual functions, where Run has no body.
+// Outside an unnamed namespace, so the compiler cannot know every class there is and call Run
+// directly.
+namespace probe {
+
+struct Job {
+    Job();
+    virtual ~Job() = default;
+    virtual void Run() = 0;
+};
+
+__attribute__((noinline)) void RunJob(Job* job) { job->Run(); }
+
+Job::Job() {
+    Job* volatile self = this;
+    RunJob(self);
+}
+
+struct PrintJob : Job {
+    void Run() override { std::puts("never"); }
+};
+
+}  // namespace probe
+
 int main(int argc, char** argv) {
     const std::string mode = argc > 1 ? argv[1] : "";
     if (mode == "worker-fault" && argc > 2) {
@@ -65,6 +91,16 @@ int main(int argc, char** argv) {
             *reinterpret_cast<volatile int*>(address) = 1;
             return {};
         };
+        wn::crash::TriggerCrashTest(L"abort");
+        return 1;
+    }
+    if (mode == "pure-call" && argc > 2) {
+        Configure(argv[2]);
+        probe::PrintJob job;
+        return 1;
+    }
+    if (mode == "abort" && argc > 2) {
+        Configure(argv[2]);
         wn::crash::TriggerCrashTest(L"abort");
         return 1;
     }
