@@ -38,8 +38,8 @@ std::vector<std::wstring> ProcessArguments() {
 
 std::wstring FallbackCrashFolder(const std::wstring& temporaryFolder, const std::wstring& internalName) {
     // Another user could otherwise make the folder first, and read or lose this user's reports.
-    const std::wstring own =
-        platform::JoinPathText(temporaryFolder, internalName + L"-" + std::to_wstring(static_cast<unsigned long>(::getuid())));
+    const std::wstring user = std::to_wstring(static_cast<unsigned long>(::getuid()));
+    const std::wstring own = platform::JoinPathText(temporaryFolder, internalName + L"-" + user);
     if (!platform::EnsurePrivateFolder(platform::PathFromWide(own), true, nullptr)) return {};
     return platform::JoinPathText(own, L"Crashes");
 }

@@ -10,7 +10,9 @@ namespace wn::platform {
 bool EnsurePrivateFolder(const std::filesystem::path& folder, bool create, std::string* error) {
     if (create && !CreateDirectoryW(folder.c_str(), nullptr)) {
         const DWORD code = GetLastError();
-        if (code != ERROR_ALREADY_EXISTS) return Fail(error, "CreateDirectoryW failed with error " + std::to_string(code));
+        if (code != ERROR_ALREADY_EXISTS) {
+            return Fail(error, "CreateDirectoryW failed with error " + std::to_string(code));
+        }
     }
     const DWORD attributes = GetFileAttributesW(folder.c_str());
     if (attributes == INVALID_FILE_ATTRIBUTES) {

@@ -266,7 +266,9 @@ TEST(CrashCommandLine, WindowsLinesSplitAndQuoteBack) {
         const std::vector<std::wstring> words = SplitWindowsCommandLine(row.line);
         EXPECT_EQ(words, row.words) << platform::WideToUtf8(row.line);
         std::wstring quoted = L"zorv";
-        for (std::size_t i = 1; i < row.words.size(); ++i) quoted += L" " + QuoteArgument(row.words[i], ArgumentQuoting::Windows);
+        for (std::size_t i = 1; i < row.words.size(); ++i) {
+            quoted += L" " + QuoteArgument(row.words[i], ArgumentQuoting::Windows);
+        }
         std::vector<std::wstring> back = row.words;
         back[0] = L"zorv";
         EXPECT_EQ(SplitWindowsCommandLine(quoted), back) << platform::WideToUtf8(quoted);
