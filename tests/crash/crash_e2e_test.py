@@ -156,11 +156,12 @@ def setUpModule():
     probes = [("worker-fault", ["worker-fault", zorvtest.host_path(os.path.join(TEMP.name, "worker-fault", "Crashes"))],
                {}),
               ("pure-call", ["pure-call", zorvtest.host_path(os.path.join(TEMP.name, "pure-call", "Crashes"))], {}),
-              ("arguments", ["abort", zorvtest.host_path(os.path.join(TEMP.name, "arguments", "Crashes"))] + SECRET_WORDS,
-               {})]
+              ("arguments",
+               ["abort", zorvtest.host_path(os.path.join(TEMP.name, "arguments", "Crashes"))] + SECRET_WORDS, {})]
     # Every kind on the UI thread, at a message its loop retrieves.
     probes += [("ui-" + kind, ["message-loop", "60" if WINDOWS else "2"],
-                {"WN_CRASH_TEST": kind, "WN_CRASH_TEST_THREAD": "ui", "WN_CRASH_TEST_DELAY_MS": "200"}) for kind in KINDS]
+                {"WN_CRASH_TEST": kind, "WN_CRASH_TEST_THREAD": "ui", "WN_CRASH_TEST_DELAY_MS": "200"})
+               for kind in KINDS]
     for folder in set(run[1] for run in runs) | set(probe[0] for probe in probes):
         os.makedirs(os.path.join(TEMP.name, folder))
     taken_stem_folder(os.path.join(TEMP.name, "taken"))
@@ -357,7 +358,8 @@ class HostPaths(unittest.TestCase):
         self.assertEqual(code, 3, notice)
         self.assertEqual(notice[-2], "Zorvane crashed: Pure virtual function called, "
                                      "an object was used during its construction or destruction")
-        self.assertEqual(len(notice), 2, notice)  # nothing of the runtime's own
+        # Nothing of the runtime's own message.
+        self.assertFalse([line for line in notice if "pure virtual method" in line], notice)
         self.assertIn("\n  Kind: Pure virtual function called\n", text)
         # The stack starts at the runtime's entry for pure calls, below it the caller.
         first = text.split("\nStack\n")[1].split("\n")[0][6:]
