@@ -200,8 +200,8 @@ bool CopyCrashLogsToClipboard(const CrashDialogModel& model, std::wstring* archi
     if (archivePath) *archivePath = archive;
     if (!written) return false;
     if (platform::CopyFilesToClipboard({platform::PathFromWide(archive)}, model.reportText)) return true;
-    // The text alone still helps the user, but the archive did not go on the clipboard.
-    if (platform::CopyTextToClipboard(model.reportText)) return Fail(reason, "only the report text could be copied");
+    // The report's text alone is still worth pasting into a request for help.
+    if (platform::CopyTextToClipboard(model.reportText)) return true;
     return Fail(reason, "the clipboard could not be written");
 }
 

@@ -182,7 +182,9 @@ void Initialize(HWND dialog, const CrashDialogModel& model) {
     SetFocus(GetDlgItem(dialog, kCopyDetailsId));
 }
 
-// A caption that says an action worked is shown only when it did.
+// A caption that says an action worked is shown only when it did. A failed copy of the details
+// says nothing; the crash logs' failures have their own messages, and a save without a chosen path
+// (cancelled, or no save panel) shows none.
 void Command(HWND dialog, int id) {
     const CrashDialogModel& model = *g_model;
     switch (id) {
@@ -190,8 +192,6 @@ void Command(HWND dialog, int id) {
             if (platform::CopyTextToClipboard(ToCrLf(model.reportText))) {
                 SetCaption(dialog, kCopyDetailsId, model.copied);
                 SetTimer(dialog, kCopyDetailsTimer, kCaptionMilliseconds, nullptr);
-            } else {
-                ShowError(dialog, model.copyFailed);
             }
             break;
         case kCopyCrashLogsId:
@@ -204,13 +204,11 @@ void Command(HWND dialog, int id) {
             break;
         case kSaveCrashLogsId: {
             std::wstring chosen;
-            std::string reason;
-            if (SaveCrashLogsAs(dialog, model, &chosen, &reason)) {
+            if (SaveCrashLogsAs(dialog, model, &chosen, nullptr)) {
                 SetCaption(dialog, kSaveCrashLogsId, model.saved);
                 SetTimer(dialog, kSaveTimer, kCaptionMilliseconds, nullptr);
-            } else if (!chosen.empty() || !reason.empty()) {
-                ShowError(dialog, platform::FormatText(model.saveFailed,
-                                                       {chosen.empty() ? DefaultArchiveName(model.reportPath) : chosen}));
+            } else if (!chosen.empty()) {
+                ShowError(dialog, platform::FormatText(model.saveFailed, {chosen}));
             }
             break;
         }

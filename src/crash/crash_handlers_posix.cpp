@@ -24,8 +24,9 @@ namespace {
 constexpr int kHandledSignals[] = {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT};
 constexpr std::size_t kAltStackBytes = 64 * 1024;
 constexpr std::size_t kWorkerStackBytes = 1024 * 1024;
-// Frames of the machinery on a path that is not a signal: the capture, FatalExit and the handler.
-constexpr int kFatalExitFrames = 3;
+// Frames of the machinery on a path that is not a signal: the unwinding, the capture, FatalExit and
+// the handler.
+constexpr int kFatalExitFrames = 4;
 
 PosixCrashRecord g_record;
 
@@ -104,7 +105,7 @@ _Unwind_Reason_Code CollectFrame(_Unwind_Context* context, void* argument) {
 
 // The return addresses of this thread's stack, through signal frames, from the unwinder linked into
 // the program: unlike backtrace(), nothing has to be loaded at start-up first.
-int UnwindFrames(void** frames, int capacity) {
+__attribute__((noinline)) int UnwindFrames(void** frames, int capacity) {
     FrameSink sink{frames, capacity, 0};
     _Unwind_Backtrace(CollectFrame, &sink);
     // The outermost frame of a thread reports a null return address: it is no frame.
@@ -200,6 +201,14 @@ __attribute__((noinline)) void FatalExitAfterClaim() {
     ::_exit(kCrashExitCode);
 }
 
+[[noreturn]] __attribute__((noinline)) void OnPureCall() {
+    ClaimOrEnd(CurrentThreadId());
+    g_record.threadId = CurrentThreadId();
+    g_record.facts.event = CrashEvent::PureCall;
+    FatalExitAfterClaim();
+    ::_exit(kCrashExitCode);
+}
+
 }  // namespace
 
 void PrepareThreadForCrashes() {
@@ -237,3 +246,7 @@ void InstallCrashHandlers() {
 }
 
 }  // namespace wn::crash
+
+// A call through the empty slot of an abstract class (an object used during its construction or
+// destruction) lands here, in place of the runtime's own message and terminate.
+extern "C" [[noreturn]] void __cxa_pure_virtual() { wn::crash::OnPureCall(); }

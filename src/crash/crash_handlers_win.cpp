@@ -161,7 +161,7 @@ __attribute__((noinline)) void OnAbortSignal(int) {
     FatalExit(kCrashExitCode);
 }
 
-__attribute__((noinline)) void __cdecl OnPureCall() {
+[[noreturn]] __attribute__((noinline)) void __cdecl OnPureCall() {
     ClaimOrEnd(GetCurrentThreadId());
     g_record.facts.event = CrashEvent::PureCall;
     FatalExit(kCrashExitCode);
@@ -201,3 +201,8 @@ void InstallCrashHandlers() {
 }
 
 }  // namespace wn::crash
+
+// The compiler's vtables name this function in the slots of pure virtual functions; without a
+// definition the slot is empty and a pure call faults at address 0. It goes where the runtime's
+// pure-call handler goes.
+extern "C" [[noreturn]] void __cxa_pure_virtual() { wn::crash::OnPureCall(); }

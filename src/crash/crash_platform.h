@@ -4,16 +4,23 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace wn::crash {
 
 // The system's id of the calling thread, widened to 64 bits.
 std::uint64_t CurrentThreadId();
 std::uint64_t CurrentProcessId();
-// The process's command line as the system gives it (on POSIX the arguments joined by blanks).
-std::wstring ProcessCommandLine();
+// The process's arguments, the program first; on Windows the command line split as the shell's
+// own splitter reads it.
+std::vector<std::wstring> ProcessArguments();
 // "Windows" or the POSIX system's name.
 std::wstring PlatformName();
+
+// The crash folder when there is no data folder: inside the temporary folder, in a folder of the
+// internal name that only this user may enter (on POSIX, where every user shares the temporary
+// folder, the name carries the user's id); empty when such a folder cannot be had.
+std::wstring FallbackCrashFolder(const std::wstring& temporaryFolder, const std::wstring& internalName);
 
 struct BrokenDownTime {
     int year = 1970;

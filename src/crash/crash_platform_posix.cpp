@@ -11,6 +11,9 @@
 #include <fstream>
 #include <iterator>
 
+#include "platform/data_folders.h"
+#include "platform/path_text.h"
+#include "platform/private_folder.h"
 #include "platform/text.h"
 
 namespace wn::crash {
@@ -40,14 +43,27 @@ std::uint64_t CurrentThreadId() { return static_cast<std::uint64_t>(::syscall(SY
 
 std::uint64_t CurrentProcessId() { return static_cast<std::uint64_t>(::getpid()); }
 
-std::wstring ProcessCommandLine() {
+std::vector<std::wstring> ProcessArguments() {
     std::ifstream file("/proc/self/cmdline", std::ios::binary);
-    std::string bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
-    while (!bytes.empty() && bytes.back() == '\0') bytes.pop_back();
-    for (char& c : bytes) {
-        if (c == '\0') c = ' ';
+    const std::string bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    // Every argument ends with a zero byte, an empty one too.
+    std::vector<std::wstring> arguments;
+    std::size_t start = 0;
+    while (start < bytes.size()) {
+        std::size_t end = bytes.find('\0', start);
+        if (end == std::string::npos) end = bytes.size();
+        arguments.push_back(platform::Utf8ToWide(std::string_view(bytes).substr(start, end - start)));
+        start = end + 1;
     }
-    return platform::Utf8ToWide(bytes);
+    return arguments;
+}
+
+std::wstring FallbackCrashFolder(const std::wstring& temporaryFolder, const std::wstring& internalName) {
+    // Another user could otherwise make the folder first, and read or lose this user's reports.
+    const std::wstring user = std::to_wstring(static_cast<unsigned long>(::getuid()));
+    const std::wstring own = platform::JoinPathText(temporaryFolder, internalName + L"-" + user);
+    if (!platform::EnsurePrivateFolder(platform::PathFromWide(own), true, nullptr)) return {};
+    return platform::JoinPathText(own, L"Crashes");
 }
 
 std::wstring PlatformName() {

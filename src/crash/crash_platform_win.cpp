@@ -4,6 +4,9 @@
 
 #include <windows.h>
 
+#include "crash/crash_command_line.h"
+#include "platform/data_folders.h"
+
 namespace wn::crash {
 
 namespace {
@@ -28,9 +31,14 @@ std::uint64_t CurrentThreadId() { return GetCurrentThreadId(); }
 
 std::uint64_t CurrentProcessId() { return GetCurrentProcessId(); }
 
-std::wstring ProcessCommandLine() {
+std::vector<std::wstring> ProcessArguments() {
     const wchar_t* line = GetCommandLineW();
-    return line != nullptr ? std::wstring(line) : std::wstring();
+    return line != nullptr ? SplitWindowsCommandLine(line) : std::vector<std::wstring>();
+}
+
+// The temporary folder is the user's own here.
+std::wstring FallbackCrashFolder(const std::wstring& temporaryFolder, const std::wstring& internalName) {
+    return platform::JoinPathText(platform::JoinPathText(temporaryFolder, internalName), L"Crashes");
 }
 
 std::wstring PlatformName() { return L"Windows"; }

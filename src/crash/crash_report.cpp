@@ -180,7 +180,6 @@ std::wstring ComposeCrashReport(const CrashInfo& info, const std::wstring& repor
                                                              static_cast<unsigned long long>(info.threadId)) +
                           (info.isUiThread ? L" (UI thread)" : L""));
     AppendReportField(text, L"Report", reportPath);
-    if (!in.minidumpSupported) AppendReportField(text, L"Minidump", L"none, minidumps are written on Windows only");
     for (const std::wstring& file : info.files) {
         const bool dump = file.size() >= 4 && file.compare(file.size() - 4, 4, L".dmp") == 0;
         AppendReportField(text, dump ? L"Minidump" : L"Companion", file);
@@ -221,15 +220,16 @@ CrashReportInputs GatherCrashReportInputs() {
     }
     in.executablePath = platform::RunningExecutablePath().value_or(std::wstring());
     in.processId = CurrentProcessId();
-#ifndef _WIN32
-    in.minidumpSupported = false;
-#endif
     in.settingsFileName = identity.settingsFileName;
     in.uiLanguage = platform::CopyCurrentLanguage();
     in.languageSetting = platform::LanguageSetting();
     in.systemLanguage = platform::SystemLanguage();
     in.theme = platform::Utf8ToWide(platform::ThemeSetting());
-    in.commandLine = MaskCommandLine(ProcessCommandLine());
+#ifdef _WIN32
+    in.commandLine = MaskCommandLine(ProcessArguments(), ArgumentQuoting::Windows);
+#else
+    in.commandLine = MaskCommandLine(ProcessArguments(), ArgumentQuoting::Posix);
+#endif
     in.environment = CollectPrefixedEnvironment();
 
     CrashState& state = GetCrashState();
@@ -367,33 +367,24 @@ std::vector<std::wstring> CollectPrefixedEnvironment() {
     return SelectPrefixedEnvironment(entries, prefix);
 }
 
-std::wstring MaskCommandLine(std::wstring_view commandLine) {
-    // Words split at blanks outside double quotes; "--name=value" and "--name value" forms.
+std::wstring MaskCommandLine(const std::vector<std::wstring>& arguments, ArgumentQuoting quoting) {
+    // Each argument by itself, so a value with blanks or quotes is masked whole: "--name=value"
+    // and "--name value" forms. The program's path comes first and is never an option.
     std::wstring masked;
     bool maskNext = false;
-    std::size_t i = 0;
-    while (i < commandLine.size()) {
-        if (commandLine[i] == L' ' || commandLine[i] == L'\t') {
-            masked += commandLine[i++];
-            continue;
-        }
-        const std::size_t start = i;
-        bool quoted = false;
-        while (i < commandLine.size() && (quoted || (commandLine[i] != L' ' && commandLine[i] != L'\t'))) {
-            if (commandLine[i] == L'"') quoted = !quoted;
-            ++i;
-        }
-        const std::wstring_view word = commandLine.substr(start, i - start);
+    for (std::size_t i = 0; i < arguments.size(); ++i) {
+        const std::wstring_view word = arguments[i];
         const std::size_t equals = word.find(L'=');
+        if (i != 0) masked += L' ';
         if (maskNext) {
             masked += L"***";
             maskNext = false;
-        } else if (equals != std::wstring_view::npos && IsSecretName(word.substr(0, equals))) {
-            masked += std::wstring(word.substr(0, equals + 1)) + L"***";
+        } else if (i != 0 && equals != std::wstring_view::npos && IsSecretName(word.substr(0, equals))) {
+            masked += QuoteArgument(word.substr(0, equals + 1), quoting) + L"***";
         } else {
-            masked += word;
-            maskNext = (word.starts_with(L"-") || word.starts_with(L"/")) && equals == std::wstring_view::npos &&
-                       IsSecretName(word);
+            masked += QuoteArgument(word, quoting);
+            maskNext = i != 0 && (word.starts_with(L"-") || word.starts_with(L"/")) &&
+                       equals == std::wstring_view::npos && IsSecretName(word);
         }
     }
     return masked;

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "crash/crash_capture.h"
+#include "crash/crash_command_line.h"
 #include "crash/crash_state.h"
 #include "platform/system_facts.h"
 
@@ -28,7 +29,6 @@ struct CrashReportInputs {
     std::int64_t uptimeNanoseconds = 0;
     std::wstring executablePath;
     std::uint64_t processId = 0;
-    bool minidumpSupported = true;
     std::wstring logFile;
     std::wstring systemFacts;
     std::wstring dataRoot;
@@ -69,7 +69,9 @@ std::vector<std::wstring> SelectPrefixedEnvironment(const std::vector<std::pair<
 std::vector<std::wstring> CollectPrefixedEnvironment();
 // Names holding KEY, TOKEN, SECRET or PASSWORD (any case) have their values shown as ***.
 bool IsSecretName(std::wstring_view name);
-std::wstring MaskCommandLine(std::wstring_view commandLine);
+// The arguments joined by blanks, each quoted as the convention reads it back, with the values of
+// secret options shown as ***.
+std::wstring MaskCommandLine(const std::vector<std::wstring>& arguments, ArgumentQuoting quoting);
 
 // At most 8 sections of at most 80 lines (plus a count of the rest) of at most 400 characters.
 std::vector<CrashReportSection> LimitReportSections(std::vector<CrashReportSection> sections);

@@ -61,8 +61,8 @@ CrashReportingOptions CompleteCrashReportingOptions(CrashReportingOptions option
         }
     }
     if (options.crashDirectory.empty()) {
-        std::wstring temp = platform::UserTempFolder().value_or(std::wstring());
-        options.crashDirectory = platform::JoinPathText(platform::JoinPathText(temp, identity.internalName), L"Crashes");
+        options.crashDirectory =
+            FallbackCrashFolder(platform::UserTempFolder().value_or(std::wstring()), identity.internalName);
     }
     options.crashDirectory = AbsoluteFolder(options.crashDirectory);
     // A folder the caller chose lies in the data folder by convention; the temporary fallback does not.

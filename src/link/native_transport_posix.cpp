@@ -16,6 +16,7 @@
 
 #include "platform/environment.h"
 #include "platform/failure.h"
+#include "platform/private_folder.h"
 
 namespace wn::link::detail {
 
@@ -45,17 +46,7 @@ std::string LinkFolder() {
 // The folder must be a real directory of this user that nobody else can enter; the /tmp
 // folder is made on demand. Anything else could let another user plant or watch the socket.
 bool PreparePrivateFolder(const std::string& folder, std::string* error) {
-    if (folder.rfind("/tmp/wn-link-", 0) == 0 && mkdir(folder.c_str(), 0700) != 0 && errno != EEXIST) {
-        return Fail(error, ErrnoText("mkdir", errno));
-    }
-    struct stat status {};
-    if (lstat(folder.c_str(), &status) != 0) {
-        return Fail(error, ErrnoText("lstat", errno));
-    }
-    if (!S_ISDIR(status.st_mode) || status.st_uid != getuid() || (status.st_mode & 077) != 0) {
-        return Fail(error, "the link folder " + folder + " is not a private folder of this user");
-    }
-    return true;
+    return platform::EnsurePrivateFolder(folder, folder.rfind("/tmp/wn-link-", 0) == 0, error);
 }
 
 bool MakeAddress(const std::string& path, sockaddr_un* address, std::string* error) {

@@ -168,6 +168,12 @@ class Dialog(unittest.TestCase):
                 self.assertIsNone(z.testzip())
             self.assertFalse(os.path.exists(os.path.join(root, "saved")))
             self.assertTrue(seen["captions_restored"])
+            # With the clipboard held elsewhere a failed Copy Details says nothing; Copy Crash Logs tells
+            # its failure. Neither caption changes.
+            self.assertEqual(seen["clipboard_held"], {
+                "copy_details": {"caption": "Copy Details", "box": ""},
+                "copy_logs": {"caption": "Copy Crash Logs", "box": "The crash logs could not be copied."},
+            })
             self.assertTrue(seen["closed_by_default"])
 
     def test_without_help_the_button_is_hidden_and_out_of_the_flow(self):

@@ -161,6 +161,26 @@ Json DriveSave(HWND dialog, const CrashDialogModel& model, const std::wstring& t
     return save;
 }
 
+// With the clipboard held by this thread: what each copy button shows, and the text of any message
+// box it opens (closed again at once).
+Json CopyWhileClipboardIsHeld(HWND dialog, const CrashDialogModel& model) {
+    Json held = Json::MakeObject();
+    for (int attempt = 0; attempt < 40 && !OpenClipboard(nullptr); ++attempt) Sleep(25);
+    for (int id : {kCopyDetailsId, kCopyCrashLogsId}) {
+        Json seen = Json::MakeObject();
+        // The click returns when the button's work is done, unless a message box keeps it waiting.
+        DWORD_PTR result = 0;
+        const bool returned = SendMessageTimeoutW(GetDlgItem(dialog, id), BM_CLICK, 0, 0, SMTO_NORMAL, 5000, &result) != 0;
+        seen.Set("caption", WideToUtf8(WindowText(GetDlgItem(dialog, id))));
+        HWND box = returned ? nullptr : WaitForDialog(model.product, dialog, 5000);
+        seen.Set("box", WideToUtf8(box != nullptr ? WindowText(GetDlgItem(box, 0xFFFF)) : L""));
+        if (box != nullptr) PostMessageW(box, WM_COMMAND, IDOK, 0);
+        held.Set(id == kCopyDetailsId ? "copy_details" : "copy_logs", std::move(seen));
+    }
+    CloseClipboard();
+    return held;
+}
+
 void Drive(HWND dialog, const CrashDialogModel& model, const std::wstring& saveTarget, Json& seen) {
     seen.Set("dpi", Json(static_cast<std::uint64_t>(GetDpiForWindow(dialog))));
     seen.Set("title", WideToUtf8(WindowText(dialog)));
@@ -206,6 +226,8 @@ void Drive(HWND dialog, const CrashDialogModel& model, const std::wstring& saveT
                           WaitForCaption(dialog, kCopyCrashLogsId, model.copyCrashLogs, 5000, &waited) &&
                           WaitForCaption(dialog, kSaveCrashLogsId, model.saveCrashLogs, 5000, &waited);
     seen.Set("captions_restored", Json(restored));
+
+    seen.Set("clipboard_held", CopyWhileClipboardIsHeld(dialog, model));
 
     seen.Set("closed_by_default", Json(Click(dialog, LOWORD(defId))));
 }

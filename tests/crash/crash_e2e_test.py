@@ -7,6 +7,7 @@ import concurrent.futures
 import json
 import os
 import re
+import shutil
 import signal
 import struct
 import subprocess
@@ -84,6 +85,20 @@ def run_open_stdin(env, data_dir, until_output=None, close_at_crash_file=False):
         return code, out.read(), err.read(), seconds
 
 
+def function_of(frame, program=None):
+    """The function a frame line names: its own name, else (natively, where frames of the program
+    read name+0x...) the one binutils' addr2line finds at that offset; empty when neither is known."""
+    if "!" in frame:
+        return frame.split("!")[1].split("+0x")[0]
+    program = program or zorvtest.BIN
+    match = re.match(re.escape(os.path.basename(program)) + r"\+0x([0-9A-F]+)$", frame)
+    if WINDOWS or not match or not shutil.which("addr2line"):
+        return ""
+    result = subprocess.run(["addr2line", "-f", "-C", "-e", program, "0x" + match.group(1)], capture_output=True,
+                            text=True, timeout=60)
+    return result.stdout.split("\n")[0]
+
+
 def crash_files(data_dir):
     folder = os.path.join(data_dir, "Crashes")
     return sorted(os.listdir(folder)) if os.path.isdir(folder) else []
@@ -112,6 +127,14 @@ if WINDOWS:
 PROVIDER_HANG_BOUND_MS = 4000
 DIALOG_BOUND_MS = 2000
 ABORT_NOTICE = "Zorvane crashed: abort() was called, a failed assertion or a runtime check ended the process"
+
+# Secret values with blanks and quotes, in the "=" form and the separate-word form, and other words
+# that need quotes, with how the report shows them after the program's path.
+SECRET_WORDS = ["--api-key", "a b", "--token=quoted tv2", '--secret=x"y z', "/Password", "p w", "--name",
+                "two words", 'say "hi"', "next"]
+SHOWN_WORDS = ('--api-key *** --token=*** --secret=*** /Password *** --name "two words" "say \\"hi\\"" next' if WINDOWS
+               else """--api-key *** --token=*** --secret=*** /Password *** --name 'two words' 'say "hi"' next""")
+LEAKS = ["a b", "quoted", "tv2", "y z", "x\"y", "p w"]
 
 RESULTS = {}
 TEMP = None
@@ -161,10 +184,7 @@ def setUpModule():
     # Under Wine a short bound gives the minidump up early where it does not matter, to save its
     # tens of seconds of processor time.
     short = {"WN_CRASH_TEST_BOUND_MS": "6000"} if WINDOWS else {}
-    probes = [("ui-thread", ["message-loop", "60" if WINDOWS else "2"],
-               # abort: a fault raised inside the message hook is caught by the system's hook dispatch.
-               dict(LONG, WN_CRASH_TEST="abort", WN_CRASH_TEST_THREAD="ui", WN_CRASH_TEST_DELAY_MS="200")),
-              ("provider-fault", ["provider", "fault", crashes("provider-fault")], short),
+    probes = [("provider-fault", ["provider", "fault", crashes("provider-fault")], short),
               ("provider-hang", ["provider", "hang", crashes("provider-hang")],
                {"WN_CRASH_TEST_BOUND_MS": str(PROVIDER_HANG_BOUND_MS)}),
               ("exit-return", ["exit-during-report", "return", crashes("exit-return")], LONG),
@@ -175,6 +195,13 @@ def setUpModule():
         probes.append(("dialog-bound", ["dialog-bound", crashes("dialog-bound"),
                                         zorvtest.host_path(os.path.join(TEMP.name, "dialog-bound", "seen.json"))],
                        {"WN_CRASH_TEST_BOUND_MS": str(DIALOG_BOUND_MS)}))
+    # The pure call's stack is read, so its walk keeps its share of the full bound.
+    probes += [("pure-call", ["pure-call", crashes("pure-call")], LONG),
+               ("arguments", ["abort", crashes("arguments")] + SECRET_WORDS, short)]
+    # Every kind on the UI thread, at a message its loop retrieves.
+    probes += [("ui-" + kind, ["message-loop", "60" if WINDOWS else "2"],
+                dict(short, WN_CRASH_TEST=kind, WN_CRASH_TEST_THREAD="ui", WN_CRASH_TEST_DELAY_MS="200"))
+               for kind in KINDS]
     for folder in set(run[1] for run in runs) | set(probe[0] for probe in probes):
         os.makedirs(os.path.join(TEMP.name, folder))
 
@@ -252,7 +279,8 @@ class CrashKinds(unittest.TestCase):
             self.assertEqual(lines[9], "Minidump: " + zorvtest.host_path(os.path.join(data_dir, "Crashes", stem + ".dmp")))
             self.assertEqual(files, [stem + ".dmp", stem + ".log"])
         else:
-            self.assertEqual(lines[9], "Minidump: none, minidumps are written on Windows only")
+            # No minidump, no Minidump line.
+            self.assertEqual(lines[9], "Log: " + os.path.join(data_dir, "startup.log"))
             self.assertEqual(files, [stem + ".log"])
 
         blocks = [line for line in lines if line and not line.startswith(" ") and ":" not in line]
@@ -262,6 +290,10 @@ class CrashKinds(unittest.TestCase):
             self.assertIn("  Details: " + details + "\n", text)
         stack = text.split("\nStack\n")[1].split("\n\n")[0].split("\n")
         self.assertRegex(stack[0], r"^   0  \S")
+        # The crash machinery's own frames are left out: the stack starts where the program failed.
+        location = text.split("\n  Location: ")[1].split("\n")[0]
+        self.assertEqual(location, stack[0][6:])
+        self.assertNotRegex(function_of(stack[0][6:]), r"OnTerminate|OnInvalidParameter|OnAbortSignal|FatalExit|Capture")
         self.assertIn("  Environment: ZORVANE_API_KEY=***\n", text)
         self.assertIn("  Environment: ZORVANE_NOTE=two lines\n", text)
         self.assertIn("  Environment: WN_CRASH_TEST=" + kind + "\n", text)
@@ -418,18 +450,47 @@ class HostPaths(unittest.TestCase):
             seen = json.load(f)
         self.assertGreaterEqual(seen["open_ms"], 3 * DIALOG_BOUND_MS)
 
-    def test_ui_thread_test_crashes_at_a_retrieved_message(self):
-        data_dir, code, _out, err, _seconds = RESULTS["ui-thread"]
-        if not WINDOWS:
-            # No message queue here: like a UI thread that never retrieves a message, nothing fires.
-            self.assertEqual((code, crash_files(data_dir)), (0, []))
-            return
-        self.assertEqual(code, 3, err)
+    def report_of(self, name):
+        data_dir, code, _out, err, _seconds = RESULTS[name]
         logs = [f for f in crash_files(data_dir) if f.endswith(".log")]
-        self.assertEqual(len(logs), 1)
+        self.assertEqual(len(logs), 1, (name, code, err))
         with open(os.path.join(data_dir, "Crashes", logs[0]), "rb") as f:
-            text = f.read().decode("utf-8")
-        self.assertRegex(text, r"\r\nProcess: crash_probe\.exe \(PID \d+\), thread \d+ \(UI thread\)\r\n")
+            return code, lines_of(err), f.read().decode("utf-8").replace("\r\n", "\n")
+
+    def test_every_kind_on_the_ui_thread_crashes_at_a_retrieved_message(self):
+        for kind, (kind_text, details, exit_code) in KINDS.items():
+            with self.subTest(kind=kind):
+                data_dir, code, _out, err, _seconds = RESULTS["ui-" + kind]
+                if not WINDOWS:
+                    # No message queue here: like a UI thread that never retrieves a message, nothing fires.
+                    self.assertEqual((code, crash_files(data_dir)), (0, []))
+                    continue
+                code, notice, text = self.report_of("ui-" + kind)
+                self.assertEqual(code, exit_code, notice)
+                self.assertEqual(notice[-2], "Zorvane crashed: " + kind_text + (", " + details if details else ""))
+                self.assertRegex(text, r"\nProcess: crash_probe\.exe \(PID \d+\), thread \d+ \(UI thread\)\n")
+
+    def test_a_pure_virtual_call_reaches_the_pure_call_handler(self):
+        code, notice, text = self.report_of("pure-call")
+        self.assertEqual(code, 3, notice)
+        self.assertEqual(notice[-2], "Zorvane crashed: Pure virtual function called, "
+                                     "an object was used during its construction or destruction")
+        # Nothing of the runtime's own message.
+        self.assertFalse([line for line in notice if "pure virtual method" in line], notice)
+        self.assertIn("\n  Kind: Pure virtual function called\n", text)
+        # The stack starts at the runtime's entry for pure calls, below it the caller.
+        first = text.split("\nStack\n")[1].split("\n")[0][6:]
+        name = function_of(first, PROBE)
+        if WINDOWS or name:
+            self.assertEqual(name, "__cxa_pure_virtual", first)
+
+    def test_command_line_values_of_secret_options_are_masked_whole(self):
+        code, notice, text = self.report_of("arguments")
+        self.assertEqual(code, 3, notice)
+        shown = text.split("\n  Command line: ")[1].split("\n")[0]
+        self.assertTrue(shown.endswith(" " + SHOWN_WORDS), shown)
+        for leak in LEAKS:
+            self.assertNotIn(leak, shown)
 
 
 @unittest.skipIf(WINDOWS, "under Wine each crash writes a minidump for tens of seconds; see the MCP runs")

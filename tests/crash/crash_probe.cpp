@@ -13,6 +13,8 @@
 //                                                an abort with the crash dialog shown (Windows): a second
 //                                                thread closes it three bounds after it opened, and writes
 //                                                how long it was open
+//   crash_probe pure-call <crash folder>         calls a pure virtual function of an object under construction
+//   crash_probe abort <crash folder> <words...>  aborts at once, the words on its command line
 //   crash_probe message-loop <seconds>           runs a message loop (Windows) or sleeps, then exits 0
 //   crash_probe archive <report> <archive> <log> <member limit>
 //                                                writes the crash-logs archive, with hostile attachments
@@ -125,6 +127,30 @@ void CloseDialogLate(const std::string& outputPath) {
 
 }  // namespace
 
+// The base's constructor runs with the base's table of virtual functions, where Run has no body.
+// Outside an unnamed namespace, so the compiler cannot know every class there is and call Run
+// directly.
+namespace probe {
+
+struct Job {
+    Job();
+    virtual ~Job() = default;
+    virtual void Run() = 0;
+};
+
+__attribute__((noinline)) void RunJob(Job* job) { job->Run(); }
+
+Job::Job() {
+    Job* volatile self = this;
+    RunJob(self);
+}
+
+struct PrintJob : Job {
+    void Run() override { std::puts("never"); }
+};
+
+}  // namespace probe
+
 int main(int argc, char** argv) {
     const std::string mode = argc > 1 ? argv[1] : "";
     if (mode == "provider" && argc > 3) {
@@ -177,6 +203,16 @@ int main(int argc, char** argv) {
         std::thread([output] { CloseDialogLate(output); }).detach();
         std::thread([] { wn::crash::TriggerCrashTest(L"abort"); }).detach();
         Park();
+    }
+    if (mode == "pure-call" && argc > 2) {
+        Configure(argv[2]);
+        probe::PrintJob job;
+        return 1;
+    }
+    if (mode == "abort" && argc > 2) {
+        Configure(argv[2]);
+        wn::crash::TriggerCrashTest(L"abort");
+        return 1;
     }
     if (mode == "archive" && argc > 5) {
         const std::string report = argv[2];

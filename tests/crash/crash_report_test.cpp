@@ -4,7 +4,14 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
+#ifdef _WIN32
+#include <windows.h>
+#include <shellapi.h>
+#endif
+
+#include "crash/crash_command_line.h"
 #include "crash/crash_files.h"
 #include "crash_test_folder.h"
 #include "platform/data_folders.h"
@@ -133,7 +140,6 @@ TEST(CrashReportText, SparseReport) {
     in.compiler = L"GCC 12.2.0";
     in.frameworkBuilt = L"Nov 22 2026 14:08:20";
     in.platform = L"Linux";
-    in.minidumpSupported = false;
     in.executablePath = L"/opt/zorv";
     in.processId = 9;
     in.configurationLockHeld = true;
@@ -152,7 +158,6 @@ TEST(CrashReportText, SparseReport) {
         L"Crashed: " + FormatLocalTime(0) + L"\n"
         L"Process: zorv (PID 9), thread 9\n"
         L"Report: /d/x.log\n"
-        L"Minidump: none, minidumps are written on Windows only\n"
         L"\nException\n"
         L"  Kind: abort() was called\n"
         L"\nStack\n"
@@ -197,19 +202,85 @@ TEST(CrashReportSecrets, EnvironmentValuesOfSecretNamesAreMasked) {
 }
 
 TEST(CrashReportSecrets, CommandLineValuesOfSecretOptionsAreMasked) {
+    // Each argument is masked by itself, whatever blanks or quotes its value holds, then quoted.
     struct Row {
-        const wchar_t* line;
-        const wchar_t* masked;
+        std::vector<std::wstring> arguments;
+        const wchar_t* windows;
+        const wchar_t* posix;
     };
     const Row rows[] = {
-        {L"zorv mcp", L"zorv mcp"},
-        {L"zorv tool --api-key abc --name x", L"zorv tool --api-key *** --name x"},
-        {L"zorv tool --token=abc --x=1", L"zorv tool --token=*** --x=1"},
-        {L"\"C:\\p q\\zorv.exe\" /Password \"a b\" next", L"\"C:\\p q\\zorv.exe\" /Password *** next"},
-        {L"zorv PASSWORD=x", L"zorv PASSWORD=***"},
-        {L"zorv keyframes.json", L"zorv keyframes.json"},
+        {{L"zorv", L"mcp"}, L"zorv mcp", L"zorv mcp"},
+        {{L"zorv", L"tool", L"--api-key", L"abc", L"--name", L"x"}, L"zorv tool --api-key *** --name x",
+         L"zorv tool --api-key *** --name x"},
+        {{L"zorv", L"--api-key", L"a b", L"next"}, L"zorv --api-key *** next", L"zorv --api-key *** next"},
+        {{L"zorv", L"--token=abc", L"--x=1"}, L"zorv --token=*** --x=1", L"zorv --token=*** --x=1"},
+        {{L"zorv", L"--token=quoted tv2"}, L"zorv --token=***", L"zorv --token=***"},
+        {{L"zorv", L"--secret=x\"y z", L"--Password", L"it's \"here\""}, L"zorv --secret=*** --Password ***",
+         L"zorv --secret=*** --Password ***"},
+        {{L"C:\\p q\\zorv.exe", L"/Password", L"a b", L"next"}, L"\"C:\\p q\\zorv.exe\" /Password *** next",
+         L"'C:\\p q\\zorv.exe' /Password *** next"},
+        {{L"zorv", L"PASSWORD=x"}, L"zorv PASSWORD=***", L"zorv PASSWORD=***"},
+        {{L"zorv", L"--my key=v w"}, L"zorv \"--my key=\"***", L"zorv '--my key='***"},
+        {{L"zorv", L"keyframes.json", L"--key"}, L"zorv keyframes.json --key", L"zorv keyframes.json --key"},
+        {{L"/opt/keys/zorv", L"x"}, L"/opt/keys/zorv x", L"/opt/keys/zorv x"},
+        {{L"zorv", L"--name", L"two words", L"", L"say \"hi\"", L"it's", L"a\\b\\"},
+         L"zorv --name \"two words\" \"\" \"say \\\"hi\\\"\" it's a\\b\\",
+         L"zorv --name 'two words' '' 'say \"hi\"' 'it'\\''s' 'a\\b\\'"},
+        {{L"zorv", L"end\\ slash\\"}, L"zorv \"end\\ slash\\\\\"", L"zorv 'end\\ slash\\'"},
     };
-    for (const Row& row : rows) EXPECT_EQ(MaskCommandLine(row.line), row.masked) << platform::WideToUtf8(row.line);
+    for (const Row& row : rows) {
+        const std::string first = platform::WideToUtf8(row.arguments.back());
+        EXPECT_EQ(platform::WideToUtf8(MaskCommandLine(row.arguments, ArgumentQuoting::Windows)),
+                  platform::WideToUtf8(row.windows))
+            << first;
+        EXPECT_EQ(platform::WideToUtf8(MaskCommandLine(row.arguments, ArgumentQuoting::Posix)),
+                  platform::WideToUtf8(row.posix))
+            << first;
+    }
+}
+
+// A Windows command line splits into the words the shell's splitter gives, and each word quoted
+// for display splits back into itself.
+TEST(CrashCommandLine, WindowsLinesSplitAndQuoteBack) {
+    struct Row {
+        const wchar_t* line;
+        std::vector<std::wstring> words;
+    };
+    const Row rows[] = {
+        {L"zorv.exe mcp", {L"zorv.exe", L"mcp"}},
+        {L"\"C:\\p q\\zorv.exe\" --api-key \"a b\"", {L"C:\\p q\\zorv.exe", L"--api-key", L"a b"}},
+        {L"z \"--token=quoted tv2\"", {L"z", L"--token=quoted tv2"}},
+        {L"z \"--secret=x\\\"y z\"", {L"z", L"--secret=x\"y z"}},
+        {L"z --secret=x\\\"y z", {L"z", L"--secret=x\"y", L"z"}},
+        {L"z a\\\\\"b c\" d", {L"z", L"a\\b c", L"d"}},
+        {L"z a\\\\b \\", {L"z", L"a\\\\b", L"\\"}},
+        {L"z \"\" x", {L"z", L"", L"x"}},
+        {L"z \"a\"\"b\"", {L"z", L"a\"b"}},
+        {L"z \"\"\" x", {L"z", L"\"", L"x"}},
+        {L"z \t a\tb  ", {L"z", L"a", L"b"}},
+        {L"\"C:\\a\"b c", {L"C:\\a", L"b", L"c"}},
+        {L"C:\\a\\\"b c", {L"C:\\a\\\"b", L"c"}},
+        {L"zorv.exe", {L"zorv.exe"}},
+    };
+    for (const Row& row : rows) {
+        const std::vector<std::wstring> words = SplitWindowsCommandLine(row.line);
+        EXPECT_EQ(words, row.words) << platform::WideToUtf8(row.line);
+        std::wstring quoted = L"zorv";
+        for (std::size_t i = 1; i < row.words.size(); ++i) {
+            quoted += L" " + QuoteArgument(row.words[i], ArgumentQuoting::Windows);
+        }
+        std::vector<std::wstring> back = row.words;
+        back[0] = L"zorv";
+        EXPECT_EQ(SplitWindowsCommandLine(quoted), back) << platform::WideToUtf8(quoted);
+#ifdef _WIN32
+        // The system's own splitter agrees.
+        int count = 0;
+        wchar_t** system = CommandLineToArgvW(row.line, &count);
+        ASSERT_NE(system, nullptr);
+        EXPECT_EQ(std::vector<std::wstring>(system, system + count), row.words) << platform::WideToUtf8(row.line);
+        LocalFree(system);
+#endif
+    }
 }
 
 TEST(CrashReportSections, LongSectionsAreLimited) {

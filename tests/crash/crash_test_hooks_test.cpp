@@ -2,6 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <functional>
+#include <string>
+
+#ifndef _WIN32
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
+
 #include "crash/crash_dialog_model.h"
 #include "crash/crash_state.h"
 #include "crash_test_folder.h"
@@ -121,6 +130,68 @@ TEST_F(CrashOptionsTest, RelativeCrashFolderIsMadeAbsolute) {
     EXPECT_EQ(platform::PathFromWide(options.crashDirectory).filename(), "relative-crashes");
     EXPECT_EQ(options.logFile, L"log.txt");
 }
+
+#ifndef _WIN32
+// Without a data folder the reports go under the temporary folder every user shares: into a folder
+// of this user's own, made private, and never into one somebody else made or can enter.
+TEST_F(CrashOptionsTest, FallbackFolderIsThisUsersOwn) {
+    namespace fs = std::filesystem;
+    platform::RegisterApplication();
+    Write(folder_ / "not-a-folder", "x");
+    ScopedVariable data("ZORVANE_DATA_DIR", platform::PathToUtf8(folder_ / "not-a-folder").c_str());
+    ScopedVariable temp("TMPDIR", platform::PathToUtf8(folder_).c_str());
+    const fs::path own = folder_ / ("Zorvane-" + std::to_string(::getuid()));
+    const fs::path elsewhere = folder_ / "elsewhere";
+    fs::create_directories(elsewhere);
+    fs::permissions(elsewhere, fs::perms::owner_all);
+
+    struct Row {
+        const char* name;
+        std::function<void()> plant;
+        bool used;
+    };
+    const Row rows[] = {
+        {"missing", [] {}, true},
+        {"private",
+         [&] {
+             fs::create_directory(own);
+             fs::permissions(own, fs::perms::owner_all);
+         },
+         true},
+        {"open to others",
+         [&] {
+             fs::create_directory(own);
+             fs::permissions(own, fs::perms::all);
+         },
+         false},
+        {"a link to a private folder", [&] { fs::create_directory_symlink(elsewhere, own); }, false},
+        {"a file", [&] { Write(own, "x"); }, false},
+        {"another owner's", [&] {
+             fs::create_directory(own);
+             fs::permissions(own, fs::perms::owner_all);
+             // Only root can give a folder away; as anyone else the row is a private folder of ours.
+             if (::getuid() == 0 && ::chown(own.c_str(), 65534, 65534) != 0) ADD_FAILURE() << "chown";
+         },
+         ::getuid() != 0},
+    };
+    for (const Row& row : rows) {
+        std::error_code ignored;
+        fs::remove_all(own, ignored);
+        row.plant();
+        std::wstring root;
+        const CrashReportingOptions options = CompleteCrashReportingOptions(CrashReportingOptions{}, &root);
+        EXPECT_EQ(root, L"") << row.name;
+        if (row.used) {
+            EXPECT_EQ(platform::PathFromWide(options.crashDirectory), own / "Crashes") << row.name;
+            struct stat status {};
+            ASSERT_EQ(::lstat(own.c_str(), &status), 0) << row.name;
+            EXPECT_EQ(status.st_mode & 0777, 0700u) << row.name;
+        } else {
+            EXPECT_EQ(options.crashDirectory, L"") << row.name;
+        }
+    }
+}
+#endif
 
 TEST_F(CrashOptionsTest, EachConfigurationIsANewSnapshotAndOldOnesStay) {
     platform::RegisterApplication();
