@@ -44,7 +44,9 @@ void ReadCrashBoundTestsFromEnvironment() {
 CrashWorkerTest CrashWorkerTestMode() { return g_workerTest.load(); }
 
 void RunCrashWorkerTest(CrashWorkerTest point) {
-    if (point == CrashWorkerTest::None || point == CrashWorkerTest::WriteFails || CrashWorkerTestMode() != point) return;
+    const bool stops = point == CrashWorkerTest::Hang || point == CrashWorkerTest::Fault ||
+                       point == CrashWorkerTest::MinidumpHang;
+    if (!stops || CrashWorkerTestMode() != point) return;
     if (point == CrashWorkerTest::Fault) {
         volatile std::uintptr_t address = 0x10;
         *reinterpret_cast<volatile int*>(address) = 1;

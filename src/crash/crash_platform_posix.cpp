@@ -34,7 +34,8 @@ bool StartCrashThread(const CrashThreadStart* start, std::size_t stackBytes) {
     ::pthread_attr_setstacksize(&attributes, stackBytes);
     ::pthread_attr_setdetachstate(&attributes, PTHREAD_CREATE_DETACHED);
     pthread_t thread;
-    const bool started = ::pthread_create(&thread, &attributes, RunCrashThread, const_cast<CrashThreadStart*>(start)) == 0;
+    const bool started =
+        ::pthread_create(&thread, &attributes, RunCrashThread, const_cast<CrashThreadStart*>(start)) == 0;
     ::pthread_attr_destroy(&attributes);
     return started;
 }

@@ -136,7 +136,8 @@ void HoldForClaimedCrash() {
     const std::int64_t expected = g_expectedCrashAt.load();
     if (expected != 0 && SteadyNanoseconds() >= expected) {
         const std::int64_t giveUp = SteadyNanoseconds() + kExpectedCrashWait;
-        while (GetCrashState().crashOwner.load() == 0 && g_expectedCrashAt.load() != 0 && SteadyNanoseconds() < giveUp) {
+        while (GetCrashState().crashOwner.load() == 0 && g_expectedCrashAt.load() != 0 &&
+               SteadyNanoseconds() < giveUp) {
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
         }
     }

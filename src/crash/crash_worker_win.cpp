@@ -47,8 +47,9 @@ void WriteMinidumpFile(void* data) {
     exception.ThreadId = job->record->threadId;
     exception.ExceptionPointers = job->record->exceptionPointers;
     exception.ClientPointers = FALSE;
-    job->written = MiniDumpWriteDump(GetCurrentProcess(), GetCurrentProcessId(), job->file, kMinidumpType,
-                                     job->record->exceptionPointers != nullptr ? &exception : nullptr, nullptr, nullptr);
+    job->written =
+        MiniDumpWriteDump(GetCurrentProcess(), GetCurrentProcessId(), job->file, kMinidumpType,
+                          job->record->exceptionPointers != nullptr ? &exception : nullptr, nullptr, nullptr);
 }
 
 // The minidump is written on a thread of its own within its share of the bound: one that is slow

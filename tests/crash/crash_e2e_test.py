@@ -503,7 +503,7 @@ class CrashWhileListing(unittest.TestCase):
                                                     env_extra={"WN_CRASH_TEST": "throw", "WN_CRASH_TEST_DELAY_MS": "0"})
                 logs = [f for f in crash_files(data_dir) if f.endswith(".log")]
                 sizes = [os.path.getsize(os.path.join(data_dir, "Crashes", f)) for f in logs]
-                named = lines_of(err)[-1:] == ["Crash report: " + os.path.join(data_dir, "Crashes", logs[0])] if logs else False
+                named = bool(logs) and lines_of(err)[-1:] == ["Crash report: " + os.path.join(data_dir, "Crashes", logs[0])]
                 return code, sizes, named
         with concurrent.futures.ThreadPoolExecutor(max_workers=6) as pool:
             results = list(pool.map(run, range(60)))

@@ -172,7 +172,9 @@ int main(int argc, char** argv) {
         Configure(argv[3]);
         wn::crash::CrashSectionsProvider() = SlowSections;
         std::thread([] { wn::crash::TriggerCrashTest(L"abort"); }).detach();
-        while (wn::crash::GetCrashState().crashOwner.load() == 0) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        while (wn::crash::GetCrashState().crashOwner.load() == 0) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
         std::this_thread::sleep_for(std::chrono::milliseconds(100));
         if (how == "exit") std::exit(0);
         return 0;
