@@ -164,10 +164,12 @@ def setUpModule():
                for kind in KINDS]
     for folder in set(run[1] for run in runs) | set(probe[0] for probe in probes):
         os.makedirs(os.path.join(TEMP.name, folder))
-    taken_stem_folder(os.path.join(TEMP.name, "taken"))
 
     def one(name, folder, env):
         data_dir = os.path.join(TEMP.name, folder)
+        if name == "taken":
+            # Made when its turn comes, so its seconds are those the crash falls into.
+            taken_stem_folder(data_dir)
         RESULTS[name] = (data_dir,) + run_open_stdin(env, data_dir)
 
     def probe(name, args, env):
@@ -319,7 +321,7 @@ class SameSecond(unittest.TestCase):
         new = logs - TAKEN
         self.assertEqual(len(new), 1)
         new_name = new.pop()
-        base = re.sub(r"-\d+\.log$", ".log", new_name)
+        base = re.sub(r"^(zorvane-crash-\d{8}-\d{6})-\d+\.log$", r"\1.log", new_name)
         # Inside the window of taken seconds the crash takes -2; outside it, the plain stem.
         self.assertEqual(new_name, base[:-4] + "-2.log" if base in TAKEN else base)
         self.assertEqual(lines_of(err)[-1], "Crash report: " + zorvtest.host_path(os.path.join(folder, new_name)))
