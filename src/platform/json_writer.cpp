@@ -62,22 +62,68 @@ bool NeedsEscape(std::uint64_t word) {
     return i;
 }
 
-// The position of the first byte at or after from that kEscapes marks, or size. Sixteen bytes at a
-// time where SSE2 is there, then eight, then one: most texts are ASCII with nothing to escape.
+// Past the well-formed UTF-8 sequences from i on: a byte that is not part of one stops the walk, as
+// does an ASCII byte. Out of line, like CopyUtf8At: most texts are ASCII, and the loops that call
+// these stay small without them.
+[[gnu::noinline]] std::size_t SkipUtf8Sequences(std::string_view text, std::size_t i) {
+    while (i < text.size() && static_cast<unsigned char>(text[i]) >= 0x80) {
+        const std::size_t length = Utf8SequenceLength(text, i);
+        if (length == 0) break;
+        i += length;
+    }
+    return i;
+}
+
+#if defined(__SSE2__)
+// Whether the bytes above 0x7F of a block (highs, one bit each) are all two-byte sequences that lie
+// wholly inside it, as most accented letters are: the block is then well-formed UTF-8.
+bool OnlyWholePairs(__m128i block, unsigned highs) {
+    const __m128i firstLead = _mm_set1_epi8(static_cast<char>(0xC2));
+    const __m128i lastLead = _mm_set1_epi8(static_cast<char>(0xDF));
+    const __m128i lastContinuation = _mm_set1_epi8(static_cast<char>(0xBF));
+    const __m128i isLead = _mm_and_si128(_mm_cmpeq_epi8(_mm_max_epu8(block, firstLead), block),
+                                         _mm_cmpeq_epi8(_mm_min_epu8(block, lastLead), block));
+    const auto leads = static_cast<unsigned>(_mm_movemask_epi8(isLead));
+    const unsigned continuations =
+        highs & static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(_mm_min_epu8(block, lastContinuation), block)));
+    return (leads & 0x8000u) == 0 && (leads | continuations) == highs && continuations == (leads << 1);
+}
+#endif
+
+// The position of the first byte at or after from that kEscapes marks, or size, passing over
+// well-formed UTF-8 where that is quick: a byte above 0x7F it stops at may still start a sequence.
+// Sixteen bytes at a time where SSE2 is there, then eight, then one: most texts are ASCII with
+// nothing to escape.
 std::size_t NextToEscape(const char* data, std::size_t from, std::size_t size) {
     std::size_t i = from;
 #if defined(__SSE2__)
-    const __m128i quote = _mm_set1_epi8('"');
-    const __m128i backslash = _mm_set1_epi8('\\');
-    const __m128i lastControl = _mm_set1_epi8(0x1F);
-    for (; i + 16 <= size; i += 16) {
-        const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(data + i));
-        // Unsigned max(block, 0x1F) == 0x1F exactly where a byte is below 0x20.
-        const __m128i control = _mm_cmpeq_epi8(_mm_max_epu8(block, lastControl), lastControl);
-        const __m128i special = _mm_or_si128(_mm_cmpeq_epi8(block, quote), _mm_cmpeq_epi8(block, backslash));
-        // A byte above 0x7F has its own top bit set.
-        const int mask = _mm_movemask_epi8(_mm_or_si128(_mm_or_si128(control, special), block));
-        if (mask != 0) return i + static_cast<std::size_t>(__builtin_ctz(static_cast<unsigned>(mask)));
+    if (size >= 16) {
+        const __m128i quote = _mm_set1_epi8('"');
+        const __m128i backslash = _mm_set1_epi8('\\');
+        const __m128i lastControl = _mm_set1_epi8(0x1F);
+        // The bytes of a block that need an escape; those above 0x7F have their own top bit set.
+        auto escaped = [&](__m128i block) {
+            // Unsigned max(block, 0x1F) == 0x1F exactly where a byte is below 0x20.
+            const __m128i control = _mm_cmpeq_epi8(_mm_max_epu8(block, lastControl), lastControl);
+            return _mm_or_si128(control, _mm_or_si128(_mm_cmpeq_epi8(block, quote), _mm_cmpeq_epi8(block, backslash)));
+        };
+        while (i + 16 <= size) {
+            const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(data + i));
+            const __m128i marked = escaped(block);
+            const auto any = static_cast<unsigned>(_mm_movemask_epi8(_mm_or_si128(marked, block)));
+            if (any != 0) {
+                const auto first = static_cast<unsigned>(__builtin_ctz(any));
+                if (_mm_movemask_epi8(marked) != 0) return i + first;
+                if (!OnlyWholePairs(block, static_cast<unsigned>(_mm_movemask_epi8(block)))) return i + first;
+            }
+            i += 16;
+        }
+        if (i >= size) return size;
+        // The last bytes: the final sixteen, less those before i, which were seen already.
+        const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(data + size - 16));
+        const auto any = static_cast<unsigned>(_mm_movemask_epi8(_mm_or_si128(escaped(block), block))) >>
+                         (i - (size - 16));
+        return any == 0 ? size : i + static_cast<std::size_t>(__builtin_ctz(any));
     }
 #endif
     for (i = SkipCleanWords(data, from, i, size); i < size; ++i) {
@@ -89,17 +135,6 @@ std::size_t NextToEscape(const char* data, std::size_t from, std::size_t size) {
 constexpr char kHex[] = "0123456789abcdef";
 constexpr char kReplacement[] = "\xEF\xBF\xBD";  // U+FFFD
 
-// Past the well-formed UTF-8 sequences from i on: a byte that is not part of one stops the walk, as
-// does an ASCII byte.
-std::size_t SkipUtf8Sequences(std::string_view text, std::size_t i) {
-    while (i < text.size() && static_cast<unsigned char>(text[i]) >= 0x80) {
-        const std::size_t length = Utf8SequenceLength(text, i);
-        if (length == 0) break;
-        i += length;
-    }
-    return i;
-}
-
 // Strings up to this many bytes are escaped into a buffer on the stack and appended at once: most
 // strings of a document are keys and short values, and for them the calls cost more than the bytes.
 constexpr std::size_t kShortText = 24;
@@ -108,6 +143,35 @@ constexpr std::size_t kShortText = 24;
 constexpr std::size_t kShortBuffer = kShortText * 6 + 4;
 // A member with a short key and a short scalar value: both texts, written whole.
 constexpr std::size_t kShortMemberBuffer = 2 * kShortBuffer;
+
+// The escape of one byte that kEscapes marks 'u' or with a letter, at dest; returns the end.
+char* EscapeByte(char* dest, unsigned char byte, char code) {
+    if (code == 'u') {
+        const char escape[6] = {'\\', 'u', '0', '0', kHex[byte >> 4], kHex[byte & 0xF]};
+        std::memcpy(dest, escape, sizeof escape);
+        return dest + sizeof escape;
+    }
+    dest[0] = '\\';
+    dest[1] = code;
+    return dest + 2;
+}
+
+struct Utf8Step {
+    char* dest;
+    std::size_t next;
+};
+
+// At data[i], a byte above 0x7F: the well-formed sequence it starts is copied to dest, or U+FFFD is
+// written for that one byte.
+[[gnu::noinline]] Utf8Step CopyUtf8At(char* dest, const char* data, std::size_t size, std::size_t i) {
+    const std::size_t length = Utf8SequenceLength(std::string_view(data, size), i);
+    if (length == 0) {
+        std::memcpy(dest, kReplacement, 3);
+        return {dest + 3, i + 1};
+    }
+    for (std::size_t k = 0; k < length; ++k) dest[k] = data[i + k];
+    return {dest + length, i + length};
+}
 
 // Writes the escaped form of the bytes at dest and returns the end; dest has room for 6 per byte.
 // A byte that is not part of a well-formed UTF-8 sequence is written as U+FFFD, so every written
@@ -118,28 +182,19 @@ char* EscapeInto(char* dest, const char* data, std::size_t size) {
         std::memcpy(dest, data, size);
         return dest + size;
     }
-    for (std::size_t i = 0; i < size; ++i) {
+    for (std::size_t i = 0; i < size;) {
         const auto byte = static_cast<unsigned char>(data[i]);
         const char code = kEscapes.code[byte];
         if (code == 0) {
             *dest++ = static_cast<char>(byte);
-        } else if (code == '8') {
-            const std::size_t length = Utf8SequenceLength(std::string_view(data, size), i);
-            if (length == 0) {
-                std::memcpy(dest, kReplacement, 3);
-                dest += 3;
-            } else {
-                std::memcpy(dest, data + i, length);
-                dest += length;
-                i += length - 1;
-            }
-        } else if (code == 'u') {
-            const char escape[6] = {'\\', 'u', '0', '0', kHex[byte >> 4], kHex[byte & 0xF]};
-            std::memcpy(dest, escape, sizeof escape);
-            dest += sizeof escape;
+            ++i;
+        } else if (code == '8') [[unlikely]] {
+            const Utf8Step step = CopyUtf8At(dest, data, size, i);
+            dest = step.dest;
+            i = step.next;
         } else {
-            *dest++ = '\\';
-            *dest++ = code;
+            dest = EscapeByte(dest, byte, code);
+            ++i;
         }
     }
     return dest;
@@ -172,8 +227,9 @@ void AppendLongJsonString(std::string& out, const char* data, std::size_t size) 
             continue;
         }
         out.append(data + runStart, i - runStart);
+        const auto byte = static_cast<unsigned char>(data[i]);
         char escape[6];
-        out.append(escape, static_cast<std::size_t>(EscapeInto(escape, data + i, 1) - escape));
+        out.append(escape, static_cast<std::size_t>(EscapeByte(escape, byte, kEscapes.code[byte]) - escape));
         runStart = ++i;
     }
     out.append(data + runStart, size - runStart);

@@ -171,6 +171,16 @@ def test_whole_numbers_in_arguments(root):
         check(f"whole numbers: {args[2]} reaches the editor as integers",
               rc == 0 and got == want and kinds == {k: type(v).__name__ for k, v in want.items()},
               (rc, out, err, got))
+    ticks = os.path.join(root, "ticks.json")
+    with open(ticks, "w") as f:
+        f.write("[0.0, 127008000000.0, 254016000000]")
+    rc, out, err, requests = call(root, response({"ok": True, "result": {}}),
+                                  ["set_media_beats", "--media-id", "3", "--stream-index", "0", "--bpm", "120",
+                                   "--confidence", "0.9", "--ticks-file", host_path(ticks)])
+    got = requests[0]["arguments"].get("ticks") if requests else None
+    check("whole numbers: a ticks file written by a script reaches the editor as integers",
+          rc == 0 and got == [0, 127008000000, 254016000000] and all(type(t) is int for t in got),
+          (rc, out, err, got))
     rc, out, err, requests = call(root, response({"ok": True, "result": {}}),
                                   ["sequence_state", "--arguments", '{"clip_limit":5.5}'])
     check("whole numbers: 5.5 is refused as before",
