@@ -66,8 +66,70 @@ std::string NumberText(const Json& number) {
 
 namespace {
 
-bool ValidateNumber(const Json& schema, const Json& value, const std::string& path, bool integer,
+// A double that JSON Schema counts as an integer, and that a double holds exactly: 2^53 is the largest
+// bound below which every integer is a double.
+bool IsWholeDouble(const Json& value) {
+    if (value.GetKind() != Json::Kind::Double) return false;
+    const double x = value.AsDouble(0.0);
+    constexpr double kLargestExact = 9007199254740992.0;
+    return std::isfinite(x) && std::trunc(x) == x && std::fabs(x) <= kLargestExact;
+}
+
+Json AsInteger(const Json& wholeDouble) { return Json(static_cast<std::int64_t>(wholeDouble.AsDouble(0.0))); }
+
+// True with *out set when the value holds a whole double where the schema asks for an integer.
+bool RewriteWholeNumbers(const Json& schema, const Json& value, Json* out) {
+    if (!schema.IsObject()) return false;
+    const std::string_view type = schema.Get("type").StringView();
+    if (type == "integer") {
+        if (!IsWholeDouble(value)) return false;
+        *out = AsInteger(value);
+        return true;
+    }
+    if (type == "array" && value.IsArray()) {
+        const Json& items = schema.Get("items");
+        const Json::Array& elements = value.AsArray();
+        for (std::size_t i = 0; i < elements.size(); ++i) {
+            Json first;
+            if (!RewriteWholeNumbers(items, elements[i], &first)) continue;
+            Json rewritten = Json::MakeArray();
+            rewritten.Reserve(elements.size());
+            for (std::size_t k = 0; k < elements.size(); ++k) {
+                Json element;
+                if (k == i) {
+                    rewritten.PushBack(std::move(first));
+                } else if (k > i && RewriteWholeNumbers(items, elements[k], &element)) {
+                    rewritten.PushBack(std::move(element));
+                } else {
+                    rewritten.PushBack(elements[k]);
+                }
+            }
+            *out = std::move(rewritten);
+            return true;
+        }
+        return false;
+    }
+    if (type == "object" && value.IsObject()) {
+        const Json& properties = schema.Get("properties");
+        if (!properties.IsObject()) return false;
+        bool changed = false;
+        for (const auto& [key, member] : value.AsObject()) {
+            Json rewritten;
+            if (!RewriteWholeNumbers(properties.Get(key), member, &rewritten)) continue;
+            if (!changed) *out = value;
+            changed = true;
+            out->Set(key, std::move(rewritten));
+        }
+        return changed;
+    }
+    return false;
+}
+
+bool ValidateNumber(const Json& schema, const Json& given, const std::string& path, bool integer,
                     std::string* reason) {
+    // A whole number written as a double is tested, and named in messages, as the integer it is.
+    const Json whole = integer && IsWholeDouble(given) ? AsInteger(given) : Json();
+    const Json& value = whole.IsNull() ? given : whole;
     const char* word = integer ? "a whole number" : "a number";
     const bool rightKind = integer ? value.IsInteger() : value.IsNumber();
     if (!rightKind) {
@@ -225,6 +287,13 @@ bool ValidateValue(const Json& schema, const Json& value, const std::string& pat
     if (type == "string") return ValidateString(schema, value, path, reason);
     if (type == "array") return ValidateArray(schema, value, path, reason);
     return true;
+}
+
+bool IsWholeNumber(const Json& value) { return value.IsInteger() || IsWholeDouble(value); }
+
+void WholeNumbersAsIntegers(const Json& schema, Json* arguments) {
+    Json rewritten;
+    if (arguments != nullptr && RewriteWholeNumbers(schema, *arguments, &rewritten)) *arguments = std::move(rewritten);
 }
 
 bool ValidateArguments(const Json& schema, const Json& arguments, std::string* reason) {

@@ -1,13 +1,20 @@
 #pragma once
 // Tests a tool call's arguments against the tool's input schema before the call leaves the program.
 // A closed subset of JSON Schema; the first violation is reported as one English sentence that names
-// the argument between backticks. Nothing is coerced or defaulted: the arguments are only read.
+// the argument between backticks. Nothing is defaulted, and validation only reads the arguments.
 
 #include <string>
 
 #include "platform/json.h"
 
 namespace wn::automation {
+
+// A number with no fractional part and a magnitude up to 2^53 is a whole number, as JSON Schema reads
+// it: written 5.0 or 1e2 it satisfies "integer". This rewrites each such value where the schema asks
+// for an integer as an integer, so that it is checked, and forwarded, as 5 and never as 5.0.
+void WholeNumbersAsIntegers(const platform::Json& schema, platform::Json* arguments);
+// An integer, or a double that is such a whole number.
+bool IsWholeNumber(const platform::Json& value);
 
 // True when valid. On failure, *reason (when given) receives exactly one message; on success it is untouched.
 // A schema that is not an object accepts anything.

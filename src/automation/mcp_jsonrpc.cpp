@@ -1,5 +1,6 @@
 #include "automation/mcp_jsonrpc.h"
 
+#include "automation/mcp_request_id.h"
 #include "platform/json_writer.h"
 
 #include <cstdint>
@@ -47,11 +48,44 @@ Json MakeInvalidRequestResponse() {
     return MakeErrorResponse(Json::SharedNull(), kJsonRpcInvalidRequest, "Invalid JSON-RPC request");
 }
 
-void AppendResponseText(std::string& out, const Json& response) { platform::AppendJsonValue(out, response, 0, 0); }
+namespace {
+
+void AppendRequestId(std::string& out, const Json& id) {
+    const std::string_view exact = ExactNumberIdText(id);
+    if (exact.empty()) {
+        platform::AppendJsonValue(out, id, 0, 0);
+    } else {
+        out.append(exact);
+    }
+}
+
+}  // namespace
+
+void AppendResponseText(std::string& out, const Json& response) {
+    if (!response.IsObject() || ExactNumberIdText(response.Get("id")).empty()) {
+        platform::AppendJsonValue(out, response, 0, 0);
+        return;
+    }
+    // The id goes out as the number text the client sent; the other members as always.
+    out.push_back('{');
+    bool first = true;
+    for (const auto& [key, value] : response.AsObject()) {
+        if (!first) out.push_back(',');
+        first = false;
+        platform::AppendJsonString(out, key);
+        out.push_back(':');
+        if (key == "id") {
+            AppendRequestId(out, value);
+        } else {
+            platform::AppendJsonValue(out, value, 0, 1);
+        }
+    }
+    out.push_back('}');
+}
 
 void AppendResultResponseHead(std::string& out, const Json& id) {
     out.append("{\"id\":");
-    platform::AppendJsonValue(out, id, 0, 0);
+    AppendRequestId(out, id);
     out.append(",\"jsonrpc\":\"2.0\",\"result\":");
 }
 

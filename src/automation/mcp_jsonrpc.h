@@ -34,7 +34,8 @@ platform::Json MakeErrorResponse(const platform::Json& id, int code, std::string
 platform::Json MakeParseErrorResponse(std::string message);
 platform::Json MakeInvalidRequestResponse();
 
-// Appends the compact text of a response (no line end).
+// Appends the compact text of a response (no line end). An id held as exact number text
+// (mcp_request_id.h) is written as that text.
 void AppendResponseText(std::string& out, const platform::Json& response);
 // Appends the bytes of a result response that come before its result text: head, result text, then
 // "}" are the same bytes as AppendResponseText of MakeResultResponse(id, result), since

@@ -2,6 +2,7 @@
 // The MCP server's wire: one message per line on a pair of streams. Lines are read with a bound on
 // their length and written whole, one at a time, whichever thread writes them.
 
+#include <atomic>
 #include <cstddef>
 #include <initializer_list>
 #include <iosfwd>
@@ -18,8 +19,11 @@ inline constexpr std::size_t kMcpMaxLineBytes = 8388608;
 enum class McpLineStatus { Line, TooLong, End };
 
 // Reads one line (without its line feed and one trailing carriage return) holding at most maxBytes;
-// a longer line is read to its end and thrown away, so memory stays bounded whatever the input.
-McpLineStatus ReadBoundedLine(std::istream& in, std::string& line, std::size_t maxBytes = kMcpMaxLineBytes);
+// a longer line is read to its end and thrown away, so memory stays bounded whatever the input. For
+// such a line, overlongId (when given) receives the text of its top-level "id" value, found on the
+// way by a scan that keeps nothing else (RequestIdScanner), or nothing.
+McpLineStatus ReadBoundedLine(std::istream& in, std::string& line, std::size_t maxBytes = kMcpMaxLineBytes,
+                              std::string* overlongId = nullptr);
 
 // Writes lines to one stream, each followed by a line feed and flushed at once. Safe to share
 // between threads: a line is never interleaved with another.
@@ -31,9 +35,13 @@ public:
     // One line made of these parts in order, written as they are: a large part is not copied first.
     void WriteLine(std::initializer_list<std::string_view> parts);
 
+    // A write or flush has failed: the stream takes no more, so nothing written after reaches the client.
+    bool Failed() const { return failed_.load(std::memory_order_acquire); }
+
 private:
     std::mutex mutex_;
     std::ostream& out_;
+    std::atomic<bool> failed_{false};
 };
 
 // Switches the process's standard input to binary mode where the C runtime translates text (Windows),

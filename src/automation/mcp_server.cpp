@@ -5,6 +5,8 @@
 
 #include "automation/argument_validation.h"
 #include "automation/mcp_editor_queue.h"
+#include "automation/mcp_request_id.h"
+#include "automation/mcp_response_line.h"
 #include "platform/base64.h"
 #include "platform/text.h"
 
@@ -345,6 +347,7 @@ McpServer::Reply McpServer::CallTool(const Json& id, const Json& params) {
         }
         arguments = given;
     }
+    WholeNumbersAsIntegers(tool->inputSchema, &arguments);
     std::string reason;
     if (!ValidateArguments(tool->inputSchema, arguments, &reason)) {
         return Reply::Now(MakeResultResponse(id, InvalidArgumentsResult(name + ": " + reason)));
@@ -372,17 +375,23 @@ void McpServer::Send(Reply reply, McpLineWriter& writer, McpEditorQueue& queue, 
     buffer.clear();
     switch (reply.kind) {
         case Reply::Kind::None: return;
-        case Reply::Kind::Response: AppendResponseText(buffer, reply.response); break;
+        case Reply::Kind::Response: AppendResponseLine(buffer, reply.response); break;
         // The large answers an agent asks for again and again: written once, then sent around the
         // request's id.
         case Reply::Kind::KeptResult:
             AppendResultResponseHead(buffer, reply.id);
+            if (buffer.size() + reply.result->size() + 1 > kMcpMaxLineBytes) {
+                buffer.clear();
+                AppendResponseLine(buffer, MakeInvalidRequestResponse());  // an id too long to answer under
+                break;
+            }
             writer.WriteLine({buffer, *reply.result, "}"});
             return;
+        // Cancellations name the request by its id as parsed.
         case Reply::Kind::EditorWork: {
             McpEditorQueue::Refusal refusal;
-            if (queue.Push(reply.id, std::move(reply.work), &refusal)) return;
-            AppendResponseText(buffer, reply.refused(reply.id, std::move(refusal.code), std::move(refusal.message)));
+            if (queue.Push(ParsedRequestId(reply.id), std::move(reply.work), &refusal)) return;
+            AppendResponseLine(buffer, reply.refused(reply.id, std::move(refusal.code), std::move(refusal.message)));
             break;
         }
     }
@@ -393,7 +402,7 @@ int McpServer::Run(std::istream& in, std::ostream& out) {
     McpLineWriter writer(out);
     McpEditorQueue queue([&writer, buffer = std::string()](const Json& response) mutable {
         buffer.clear();
-        AppendResponseText(buffer, response);
+        AppendResponseLine(buffer, response);
         writer.WriteLine(buffer);
     });
     editorQueue = &queue;
@@ -402,11 +411,16 @@ int McpServer::Run(std::istream& in, std::ostream& out) {
     std::ostream* const tied = in.tie(nullptr);
     std::string line;
     std::string buffer;
-    for (;;) {
-        const McpLineStatus status = ReadBoundedLine(in, line);
+    std::string overlongId;
+    // Once answers can no longer be written, the client cannot use more work: reading stops.
+    while (!writer.Failed()) {
+        const McpLineStatus status = ReadBoundedLine(in, line, kMcpMaxLineBytes, &overlongId);
         if (status == McpLineStatus::End) break;
         if (status == McpLineStatus::TooLong) {
-            Send(Reply::Now(MakeParseErrorResponse("message exceeds the maximum line length")), writer, queue, buffer);
+            // Answered under the request's id when the line had one, so the client's call ends now.
+            Send(Reply::Now(MakeErrorResponse(RequestIdFromText(overlongId), kJsonRpcParseError,
+                                              "message exceeds the maximum line length")),
+                 writer, queue, buffer);
             continue;
         }
         if (line.empty()) continue;
@@ -416,6 +430,7 @@ int McpServer::Run(std::istream& in, std::ostream& out) {
             Send(Reply::Now(MakeParseErrorResponse("invalid JSON: " + error)), writer, queue, buffer);
             continue;
         }
+        KeepExactRequestId(line, message);
         Send(Dispatch(message), writer, queue, buffer);
     }
     queue.Finish();

@@ -1,6 +1,7 @@
 #include "cli/argument_parser.h"
 #include "platform/json_file.h"
 
+#include "automation/argument_validation.h"
 #include "automation/tool_types.h"
 #include "catalog/tool_catalog.h"
 #include "cli/option_table.h"
@@ -157,7 +158,7 @@ bool TryParseDouble(std::string_view text, double* out) {
     return true;
 }
 
-bool IsWholeNumberTick(const Json& value) { return value.IsInteger(); }
+bool IsWholeNumberTick(const Json& value) { return automation::IsWholeNumber(value); }
 
 bool ConvertFlagValue(const std::string& value, std::string_view flag, std::string_view kind, Json* out,
                       std::string* error) {

@@ -4,6 +4,7 @@
 #include "cli/help_book_json.h"
 #include "cli/run_cli.h"
 #include "platform/product_info.h"
+#include "platform/text.h"
 
 #include <cstdint>
 #include <string>
@@ -46,7 +47,7 @@ OptionsOutcome ParseGuideOptions(const CliArgs& args, const char* usage, const c
             *exitCode = 0;
             return OptionsOutcome::Exit;
         } else {
-            streams.err << unknownPrefix << arg << "\n";
+            streams.err << unknownPrefix << platform::ValidUtf8(arg) << "\n";
             *exitCode = 2;
             return OptionsOutcome::Exit;
         }

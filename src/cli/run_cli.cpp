@@ -32,7 +32,9 @@ constexpr const char* kMcpUsage =
 
 bool IsHelpArg(const std::string& arg) { return arg == "--help" || arg == "-h"; }
 
-int RunCli(const CliArgs& args, CliStreams streams) {
+namespace {
+
+int RunCommand(const CliArgs& args, CliStreams streams) {
     if (args.empty()) {
         PrintUsage(streams.out);
         return 2;
@@ -64,6 +66,19 @@ int RunCli(const CliArgs& args, CliStreams streams) {
         return 0;
     }
     return RunToolCommand(args, streams);
+}
+
+}  // namespace
+
+int RunCli(const CliArgs& args, CliStreams streams) {
+    const int code = RunCommand(args, streams);
+    // A script must not take a cut listing or a lost result line for success: a full disk, a closed
+    // pipe or a device that refuses the bytes all end here, whatever the command.
+    if (!streams.out.flush()) {
+        streams.err << "zorv: standard output could not be written\n";
+        return kExitOutputFailed;
+    }
+    return code;
 }
 
 }  // namespace wn::cli

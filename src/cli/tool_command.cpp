@@ -15,6 +15,7 @@
 #include "platform/failure.h"
 #include "platform/json.h"
 #include "platform/path_text.h"
+#include "platform/text.h"
 
 #include <array>
 #include <system_error>
@@ -80,8 +81,9 @@ Json ErrorLine(const std::string& code, const std::string& message) {
     return line;
 }
 
+// Messages may quote the words as typed, which on Linux are any bytes.
 int Refuse(std::ostream& err, std::string_view message) {
-    err << message << "\n";
+    err << platform::ValidUtf8(message) << "\n";
     return kExitBadArguments;
 }
 
@@ -167,6 +169,7 @@ int RunToolCommand(const automation::ToolDefinition& tool, const CliArgs& args, 
 
     Json arguments = Json::MakeObject();
     if (!ParseToolArguments(tool.name, options, &arguments, &error)) return Refuse(streams.err, error);
+    automation::WholeNumbersAsIntegers(tool.inputSchema, &arguments);
     if (!CheckRequired(tool, &arguments, &error)) return Refuse(streams.err, error);
     if (auto refusal = RefusalOfArguments(tool.name, arguments)) return Refuse(streams.err, *refusal);
     if (!CheckEnums(tool, arguments, &error)) return Refuse(streams.err, error);
@@ -184,7 +187,7 @@ int RunToolCommand(const automation::ToolDefinition& tool, const CliArgs& args, 
 int RunToolCommand(const CliArgs& args, CliStreams streams) {
     const automation::ToolDefinition* tool = catalog::FindCatalogTool(args[0]);
     if (!tool) {
-        streams.err << "Unknown tool: " << args[0] << "\n";
+        streams.err << "Unknown tool: " << platform::ValidUtf8(args[0]) << "\n";
         PrintUsage(streams.out);
         return kExitBadArguments;
     }

@@ -23,6 +23,7 @@ enum CliExitCode : int {
     kExitCallFailed = 3,
     kExitEditorNotRunning = 4,
     kExitRefused = 5,
+    kExitOutputFailed = 6,  // standard output could not be written; any command
 };
 
 // The tool path of RunCli: an unknown name, a tool's help, or one call; args[0] is the tool name.

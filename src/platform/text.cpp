@@ -71,46 +71,14 @@ void AppendUtf16(std::wstring& out, char32_t codePoint) {
 // Decodes the sequence that starts at index and returns the index after it; an ill-formed
 // sequence gives one U+FFFD and consumes one byte.
 std::size_t DecodeOne(std::string_view text, std::size_t index, std::wstring& out) {
-    const auto lead = static_cast<unsigned char>(text[index]);
-    if (lead < 0x80) {
-        out.push_back(static_cast<wchar_t>(lead));
-        return index + 1;
-    }
-    std::size_t length = 0;
-    char32_t value = 0;
-    char32_t smallest = 0;
-    if ((lead & 0xE0) == 0xC0) {
-        length = 2;
-        value = lead & 0x1F;
-        smallest = 0x80;
-    } else if ((lead & 0xF0) == 0xE0) {
-        length = 3;
-        value = lead & 0x0F;
-        smallest = 0x800;
-    } else if ((lead & 0xF8) == 0xF0) {
-        length = 4;
-        value = lead & 0x07;
-        smallest = 0x10000;
-    } else {
+    const std::size_t length = Utf8SequenceLength(text, index);
+    if (length == 0) {
         out.push_back(static_cast<wchar_t>(kReplacement));
         return index + 1;
     }
-    if (text.size() - index < length) {
-        out.push_back(static_cast<wchar_t>(kReplacement));
-        return index + 1;
-    }
-    for (std::size_t k = 1; k < length; ++k) {
-        const auto byte = static_cast<unsigned char>(text[index + k]);
-        if ((byte & 0xC0) != 0x80) {
-            out.push_back(static_cast<wchar_t>(kReplacement));
-            return index + 1;
-        }
-        value = (value << 6) | (byte & 0x3F);
-    }
-    if (value < smallest || (value >= 0xD800 && value <= 0xDFFF) || value > 0x10FFFF) {
-        out.push_back(static_cast<wchar_t>(kReplacement));
-        return index + 1;
-    }
+    static constexpr unsigned char kLeadBits[] = {0, 0x7F, 0x1F, 0x0F, 0x07};
+    char32_t value = static_cast<unsigned char>(text[index]) & kLeadBits[length];
+    for (std::size_t k = 1; k < length; ++k) value = (value << 6) | (static_cast<unsigned char>(text[index + k]) & 0x3F);
     AppendUtf16(out, value);
     return index + length;
 }
@@ -162,6 +130,23 @@ std::wstring Utf8ToWide(std::string_view text) {
             continue;
         }
         while (index < end) index = DecodeOne(text, index, out);
+    }
+    return out;
+}
+
+std::string ValidUtf8(std::string_view text) {
+    std::size_t index = 0;
+    while (index < text.size() && static_cast<unsigned char>(text[index]) < 0x80) ++index;
+    std::string out(text.substr(0, index));
+    while (index < text.size()) {
+        const std::size_t length = Utf8SequenceLength(text, index);
+        if (length == 0) {
+            out += "\xEF\xBF\xBD";
+            ++index;
+        } else {
+            out.append(text, index, length);
+            index += length;
+        }
     }
     return out;
 }

@@ -1,7 +1,9 @@
-"""zorv mcp driven byte for byte: every JSON-RPC error, ids echoed as sent, the line-length limit,
-batches, requests before the handshake, notifications, version negotiation, requests answered while a
-call waits on the editor, cancellation, a full queue, a stopped editor, no thread to call with, and a
-0x1A byte in the input."""
+"""zorv mcp driven byte for byte: every JSON-RPC error, ids echoed as sent, the line-length limit in
+both directions, batches, requests before the handshake, notifications, version negotiation, requests
+answered while a call waits on the editor, cancellation, a full queue, a stopped editor, no thread to
+call with, bytes that are not UTF-8, whole numbers written as decimals, output that cannot be written,
+and a 0x1A byte in the input."""
+import base64
 import json
 import os
 import re
@@ -233,16 +235,78 @@ class Ids(unittest.TestCase):
             self.assertTrue(raw.endswith(b',"jsonrpc":"2.0","result":{}}'), raw)
             self.assertEqual(json.loads(echoed), json.loads(rid), raw)
         plain = [b"0", b"-1", b"7", b"9223372036854775807", b"-9223372036854775808", b"18446744073709551615",
-                 b'""', b'"abc"', b"null", b"true"]
+                 b'""', b'"abc"', b"null", b"true", b"1.5"]
         for rid, raw in zip(raw_ids, out[1:]):
             if rid in plain:
                 self.assertEqual(raw, b'{"id":' + rid + b',"jsonrpc":"2.0","result":{}}')
+
+    def test_number_ids_come_back_as_the_text_sent(self):
+        # A client compares ids as it wrote them: a number the JSON model would write otherwise
+        # (beyond 64 bits, with a fraction or an exponent, minus zero) comes back as sent.
+        raw_ids = [b"18446744073709551616", b"-9223372036854775809", b"5.0", b"1e2", b"1E+2", b"-0", b"0.1",
+                   b"-0.0", b"123456789012345678901234567890"]
+        lines = [INIT, READY] + [b'{"jsonrpc":"2.0","method":"ping","id":' + rid + b"}" for rid in raw_ids]
+        # Errors and calls answered by the editor's worker carry it too.
+        lines += [b'{"jsonrpc":"2.0","method":"nope","id":2.50}',
+                  b'{"jsonrpc":"2.0","method":"tools/call","params":{"name":"project_state"},"id":3e0}']
+        out = session(lines)
+        self.assertEqual(out[1:len(raw_ids) + 1],
+                         [b'{"id":' + rid + b',"jsonrpc":"2.0","result":{}}' for rid in raw_ids])
+        self.assertEqual(out[-2], b'{"error":{"code":-32601,"message":"Method not found: nope"},"id":2.50,'
+                                  b'"jsonrpc":"2.0"}')
+        self.assertTrue(out[-1].startswith(b'{"id":3e0,"jsonrpc":"2.0","result":{'), out[-1])
 
     def test_error_responses_echo_the_request_id(self):
         out = session([INIT, READY, b'{"jsonrpc":"2.0","id":"x\\ny","method":"nope"}',
                        b'{"jsonrpc":"2.0","id":{"k":[null]},"method":"tools/call"}'])
         self.assertEqual(json.loads(out[1])["id"], "x\ny")
         self.assertEqual(json.loads(out[2])["id"], {"k": [None]})
+
+
+def strict_utf8(raw):
+    """The line as text; a byte that is not UTF-8 fails the test."""
+    return raw.decode("utf-8", "strict")
+
+
+class NotUtf8(unittest.TestCase):
+    def test_every_line_written_is_utf8(self):
+        add_track = b'{"jsonrpc":"2.0","id":1,"method":"tools/call","params":{"name":"add_track","arguments":' \
+                    b'{"sequence_id":1,"kind":"\xff\xfe"}}}'
+        unknown = b'{"jsonrpc":"2.0","id":2,"method":"tools/call","params":{"name":"project_state","arguments":' \
+                  b'{"\xc0\x80k":1}}}'
+        odd_id = b'{"jsonrpc":"2.0","id":"a\xedb\xf4\x90\x80\x80","method":"no\xe2\x82"}'
+        out = session([INIT, READY, add_track, unknown, odd_id])
+        self.assertEqual(len(out), 4, out)
+        for raw in out:
+            strict_utf8(raw)
+        first = json.loads(strict_utf8(out[1]))
+        self.assertEqual(first["result"]["structuredContent"]["error"]["message"],
+                         "add_track: `kind` takes one of video, audio, transcript, and got `\ufffd\ufffd`.")
+        second = json.loads(strict_utf8(out[2]))
+        self.assertEqual(second["result"]["content"][0]["text"],
+                         "project_state: There is no argument named `\ufffd\ufffdk`. This tool takes none.")
+        third = json.loads(strict_utf8(out[3]))
+        self.assertEqual(third, error(-32601, "Method not found: no\ufffd\ufffd", "a\ufffdb" + "\ufffd" * 4))
+
+
+@unittest.skipIf(zorvtest.UNDER_WINE and not os.path.exists("/dev/full"), "no /dev/full")
+class FullOutput(unittest.TestCase):
+    def test_output_that_cannot_be_written_ends_the_session(self):
+        if not os.path.exists("/dev/full"):
+            self.skipTest("no /dev/full here")
+        data_dir = tempfile.TemporaryDirectory(prefix="zorv-test-")
+        self.addCleanup(data_dir.cleanup)
+        with tempfile.TemporaryFile() as err, open("/dev/full", "wb") as full:
+            proc = subprocess.Popen(zorvtest.command(zorvtest.BIN, ["mcp"]), stdin=subprocess.PIPE, stdout=full,
+                                    stderr=err, env=zorvtest.clean_env(data_dir.name))
+            # The input stays open: zorv ends on its own once it cannot answer.
+            proc.stdin.write(INIT + b"\n" + READY + b"\n" + request(1, "ping") + b"\n")
+            proc.stdin.flush()
+            code = proc.wait(timeout=60)
+            proc.stdin.close()
+            err.seek(0)
+            self.assertEqual((code, err.read().replace(b"\r\n", b"\n")),
+                             (6, b"zorv: standard output could not be written\n"))
 
 
 class ControlZ(unittest.TestCase):
@@ -352,6 +416,79 @@ class EditorQueue(unittest.TestCase):
     def test_a_cancelled_running_call_gets_no_response(self):
         responses, _ = self.run_session(cancelled="a")
         self.assertEqual([r["id"] for r in responses], ["p", "b", "c"])
+
+    def test_whole_numbers_reach_the_editor_as_integers(self):
+        root = tempfile.TemporaryDirectory(prefix="zorv-test-")
+        self.addCleanup(root.cleanup)
+        double = zorvtest.EditorDouble(root.name, {})
+        self.addCleanup(double.close)
+        rows = [  # arguments sent, arguments the editor received
+            (b'{"sequence_id":1,"clip_limit":5.0}', {"sequence_id": 1, "clip_limit": 5}),
+            (b'{"sequence_id":1e0,"clip_limit":1e2}', {"sequence_id": 1, "clip_limit": 100}),
+            (b'{"at_ticks":508032000000.0,"at_seconds":2.5}', {"at_ticks": 508032000000, "at_seconds": 2.5}),
+        ]
+        tools = [b"sequence_state", b"sequence_state", b"describe_frame"]
+        lines = [INIT, READY]
+        for i, ((arguments, _), tool) in enumerate(zip(rows, tools)):
+            lines.append(b'{"jsonrpc":"2.0","id":%d,"method":"tools/call","params":{"name":"%s","arguments":%s}}'
+                         % (i + 1, tool, arguments))
+        lines.append(b'{"jsonrpc":"2.0","id":9,"method":"tools/call","params":{"name":"sequence_state",'
+                     b'"arguments":{"sequence_id":1,"clip_limit":5.5}}}')
+        code, out, err = zorvtest.run_zorv(["mcp"], data_dir=double.data, stdin=b"\n".join(lines) + b"\n",
+                                           timeout=120)
+        self.assertEqual((code, err), (0, b""))
+        answers = {r["id"]: r for r in (json.loads(x) for x in lines_of(out)[1:])}
+        for i in range(len(rows)):
+            self.assertIs(answers[i + 1]["result"]["isError"], False, answers[i + 1])
+        self.assertEqual(answers[9]["result"]["structuredContent"]["error"]["message"],
+                         "sequence_state: `clip_limit` takes a whole number, and got a number.")
+        received = double.requests()
+        self.assertEqual([r["arguments"] for r in received], [want for _, want in rows])
+        # Integers on the wire, never 5.0; a number stays a number.
+        kinds = [{k: type(v).__name__ for k, v in r["arguments"].items()} for r in received]
+        self.assertEqual(kinds, [{"sequence_id": "int", "clip_limit": "int"}] * 2 +
+                         [{"at_ticks": "int", "at_seconds": "float"}])
+        with open(double.record, "rb") as f:
+            wire = f.read()
+        self.assertIn(b'"clip_limit":5,', wire)
+        self.assertIn(b'"at_ticks":508032000000}', wire)
+
+    def test_large_results_keep_the_session(self):
+        root = tempfile.TemporaryDirectory(prefix="zorv-test-")
+        self.addCleanup(root.cleanup)
+        heavy = {"q": [""] * 1800000}  # 5.4 MB of JSON, near 9 MB once its quotes are escaped in the text item
+        double = zorvtest.EditorDouble(root.name, {"requests": [
+            [{"oversize": 5300000}], [{"oversize": 7900000}], [{"response": {"ok": True, "result": heavy}}],
+            [{"raw_base64": base64.b64encode(
+                b'{"id":"e-9","payload":{"ok":true,"request_id":"@request_id@","result":{"name":"a\xff\xc3(b"}},'
+                b'"protocol":"wn-link","sender":"zorvane","type":"AutomationResponse","version":1}\n').decode()}],
+            [{"response": {"ok": True, "result": {"after": True}}}],
+        ]})
+        self.addCleanup(double.close)
+        lines = [INIT, READY] + [call(i) for i in range(1, 6)]
+        code, out, err = zorvtest.run_zorv(["mcp"], data_dir=double.data, stdin=b"\n".join(lines) + b"\n",
+                                           timeout=300)
+        self.assertEqual((code, err), (0, b""))
+        raw = lines_of(out)[1:]
+        self.assertEqual(len(raw), 5)
+        for line in raw:
+            self.assertLessEqual(len(line), LIMIT)
+            strict_utf8(line)
+        answers = {r["id"]: r["result"] for r in (json.loads(x) for x in raw)}
+        for rid, size in ((1, 5300000), (2, 7900000)):
+            # Written once, as the text item: no structuredContent.
+            self.assertEqual(set(answers[rid]), {"content", "isError"})
+            self.assertIs(answers[rid]["isError"], False)
+            self.assertEqual(json.loads(answers[rid]["content"][0]["text"]), {"data": "x" * size})
+        self.assertIs(answers[3]["isError"], True)
+        message = answers[3]["structuredContent"]["error"]["message"]
+        self.assertEqual(answers[3]["structuredContent"]["error"]["code"], "response_too_large")
+        self.assertRegex(message, r"^the result takes \d+ bytes as one response line, more than the limit of "
+                                  r"8388608 bytes; request a smaller page or fewer details$")
+        self.assertGreater(int(message.split()[3]), LIMIT)
+        # Bytes from the editor that are not UTF-8 come out as U+FFFD.
+        self.assertEqual(answers[4]["structuredContent"], {"name": "a\ufffd\ufffd(b"})
+        self.assertEqual(answers[5]["structuredContent"], {"after": True})
 
     def test_a_cancelled_running_call_stops_waiting(self):
         # The editor never answers "a": once "a" is cancelled, zorv gives it up and "b" goes ahead
@@ -521,10 +658,26 @@ class LineLength(unittest.TestCase):
         self.assertEqual([json.loads(x) for x in out[1:]], [
             result({}, "at"),
             result({}, "cr"),
-            error(-32700, "message exceeds the maximum line length"),
-            error(-32700, "message exceeds the maximum line length"),
+            error(-32700, "message exceeds the maximum line length", "over"),
+            error(-32700, "message exceeds the maximum line length", "overcr"),
             result({}, "after"),  # the last line had no line feed
         ])
+
+    def test_an_overlong_request_is_answered_under_its_id(self):
+        # SDK clients write the id last, after the params that made the line too long.
+        body = b"x" * LIMIT
+        at_end = (b'{"method":"tools/call","params":{"name":"inspect_lottie","arguments":{"lottie_json":"' + body +
+                  b'"}},"jsonrpc":"2.0","id":41}')
+        at_start = b'{"jsonrpc":"2.0","id":"s-42","method":"tools/call","params":{"name":"x","text":"' + body + b'"}}'
+        nested_only = b'{"jsonrpc":"2.0","method":"x","params":{"id":43,"text":"' + body + b'"}}'
+        exact = b'{"method":"ping","params":{"pad":"' + body + b'"},"id":44.0}'
+        out = session([INIT, READY, at_end, at_start, nested_only, exact, request("after", "ping")])
+        too_long = "message exceeds the maximum line length"
+        self.assertEqual([json.loads(x) for x in out[1:]], [
+            error(-32700, too_long, 41), error(-32700, too_long, "s-42"), error(-32700, too_long),
+            error(-32700, too_long, 44), result({}, "after")])
+        self.assertEqual(out[4], b'{"error":{"code":-32700,"message":"' + too_long.encode() + b'"},"id":44.0,'
+                                 b'"jsonrpc":"2.0"}')
 
     def test_memory_stays_flat_under_an_endless_line(self):
         data_dir = tempfile.TemporaryDirectory(prefix="zorv-test-")

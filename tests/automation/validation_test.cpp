@@ -54,7 +54,11 @@ TEST(ValidateArguments, GivesTheExactMessageOfTheFirstViolation) {
         {R"({"name":"a","count":1,"box":{}})", "`w` is required."},
         // Kinds of numbers.
         {R"({"name":"a","count":2.5})", "`count` takes a whole number, and got a number."},
-        {R"({"name":"a","count":3.0})", "`count` takes a whole number, and got a number."},
+        // A whole number written as a double is one up to 2^53, checked and named as the integer it is.
+        {R"({"name":"a","count":1e2})", "`count` takes a whole number no larger than 10, and got 100."},
+        {R"({"name":"a","count":-0.0})", "`count` takes a whole number no smaller than 1, and got 0."},
+        {R"({"name":"a","count":1,"big":9007199254740994.0})", "`big` takes a whole number, and got a number."},
+        {R"({"name":"a","count":1,"ids":[2.0,0.0]})", "`ids` item 2 takes a whole number no smaller than 1, and got 0."},
         {R"({"name":"a","count":"3"})", "`count` takes a whole number, and got text."},
         {R"({"name":"a","count":null})", "`count` takes a whole number, and got nothing."},
         {R"({"name":"a","count":1,"level":true})", "`level` takes a number, and got true or false."},
@@ -98,6 +102,8 @@ TEST(ValidateArguments, AcceptsBoundsAndLeavesTheReasonAlone) {
         R"({"name":"a","count":1,"side":"right","on":false,"ids":[1,2,3],"words":[],"box":{"w":0}})",
         R"({"name":"a","count":1,"big":4611686018427387904})",
         R"({"name":"a","count":1,"big":-4611686018427387904})",
+        R"({"name":"a","count":3.0,"ids":[1.0,2e0],"box":{"w":0.0},"big":9007199254740992.0})",
+        R"({"name":"a","count":1,"big":-9007199254740992.0})",
     };
     for (const char* arguments : valid) {
         std::string reason = "untouched";
@@ -105,6 +111,33 @@ TEST(ValidateArguments, AcceptsBoundsAndLeavesTheReasonAlone) {
         EXPECT_EQ(reason, "untouched");
     }
     EXPECT_FALSE(ValidateArguments(schema, Parsed("{}")));  // no reason pointer
+}
+
+TEST(WholeNumbersAsIntegers, RewritesWholeDoublesWhereTheSchemaAsksForIntegers) {
+    const Json schema = Parsed(kToolSchema);
+    struct Row {
+        const char* given;
+        const char* rewritten;
+    };
+    const Row rows[] = {
+        {R"({"count":5.0,"level":1.0,"ids":[1,2.0,3e0],"box":{"w":4.0},"big":1e15})",
+         R"({"big":1000000000000000,"box":{"w":4},"count":5,"ids":[1,2,3],"level":1})"},
+        {R"({"count":5.5,"big":9007199254740994.0,"ids":[1.5],"name":"5.0"})",
+         R"({"big":9007199254740994,"count":5.5,"ids":[1.5],"name":"5.0"})"},
+        {R"({"count":-0.0,"unknown":2.0})", R"({"count":0,"unknown":2})"},
+        {R"([1.0])", R"([1])"},
+    };
+    for (const Row& row : rows) {
+        Json arguments = Parsed(row.given);
+        WholeNumbersAsIntegers(schema, &arguments);
+        EXPECT_EQ(arguments.Dump(), row.rewritten) << row.given;
+    }
+    Json arguments = Parsed(R"({"count":5.0,"level":1.0,"ids":[2.0],"big":9007199254740994.0})");
+    WholeNumbersAsIntegers(schema, &arguments);
+    EXPECT_EQ(arguments.Get("count").GetKind(), Json::Kind::Int64);
+    EXPECT_EQ(arguments.Get("ids").At(0).GetKind(), Json::Kind::Int64);
+    EXPECT_EQ(arguments.Get("level").GetKind(), Json::Kind::Double);
+    EXPECT_EQ(arguments.Get("big").GetKind(), Json::Kind::Double);  // beyond 2^53: left for validation to refuse
 }
 
 TEST(ValidateArguments, NonObjectSchemaAcceptsAnything) {

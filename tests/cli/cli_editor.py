@@ -2,13 +2,14 @@
 import base64
 import json
 import os
+import subprocess
 import sys
 import tempfile
 import time
 from concurrent.futures import ThreadPoolExecutor
 
 sys.path.insert(0, os.path.join(os.environ.get("ZORV_SOURCE_DIR", "."), "tools"))
-from zorvtest import run_zorv, host_path, DOUBLE, UNDER_WINE, EditorDouble  # noqa: E402
+from zorvtest import run_zorv, host_path, DOUBLE, UNDER_WINE, EditorDouble, BIN, clean_env, command  # noqa: E402
 
 PNG = b"\x89PNG\r\n\x1a\n" + bytes(range(256))
 JPEG = b"\xff\xd8\xff\xe0" + b"\x00\x10JFIF" + b"\r\n" * 8
@@ -223,6 +224,100 @@ def test_bad_arguments_never_reach_the_editor(root):
     check("bad arguments send nothing", requests == [], requests)
 
 
+def test_whole_numbers_in_arguments(root):
+    # Written 5.0 or 1e2 by a script, a whole number is one: checked and forwarded as an integer.
+    rows = [
+        (["sequence_state", "--arguments", '{"clip_limit":5.0,"sequence_id":1e0}'], {"clip_limit": 5, "sequence_id": 1}),
+        (["sequence_state", "--arguments", '{"clip_limit":1e2}'], {"clip_limit": 100}),
+        (["describe_frame", "--arguments", '{"at_ticks":508032000000.0,"at_seconds":2.5}'],
+         {"at_ticks": 508032000000, "at_seconds": 2.5}),
+    ]
+    for args, want in rows:
+        rc, out, err, requests = call(root, response({"ok": True, "result": {}}), args)
+        got = requests[0]["arguments"] if requests else None
+        kinds = {k: type(v).__name__ for k, v in (got or {}).items()}
+        check(f"whole numbers: {args[2]} reaches the editor as integers",
+              rc == 0 and got == want and kinds == {k: type(v).__name__ for k, v in want.items()},
+              (rc, out, err, got))
+    ticks = os.path.join(root, "ticks.json")
+    with open(ticks, "w") as f:
+        f.write("[0.0, 127008000000.0, 254016000000]")
+    rc, out, err, requests = call(root, response({"ok": True, "result": {}}),
+                                  ["set_media_beats", "--media-id", "3", "--stream-index", "0", "--bpm", "120",
+                                   "--confidence", "0.9", "--ticks-file", host_path(ticks)])
+    got = requests[0]["arguments"].get("ticks") if requests else None
+    check("whole numbers: a ticks file written by a script reaches the editor as integers",
+          rc == 0 and got == [0, 127008000000, 254016000000] and all(type(t) is int for t in got),
+          (rc, out, err, got))
+    rc, out, err, requests = call(root, response({"ok": True, "result": {}}),
+                                  ["sequence_state", "--arguments", '{"clip_limit":5.5}'])
+    check("whole numbers: 5.5 is refused as before",
+          rc == 2 and err == b"`clip_limit` takes a whole number, and got a number.\n" and requests == [],
+          (rc, err, requests))
+    rc, out, err, requests = call(root, response({"ok": True, "result": {}}),
+                                  ["sequence_state", "--arguments", '{"clip_limit":1e3}'])
+    check("whole numbers: 1e3 meets the bounds as 1000",
+          rc == 2 and err == b"sequence_state: clip_limit must be between 1 and 100\n", (rc, err))
+
+
+def strict_utf8(data):
+    try:
+        data.decode("utf-8", "strict")
+        return True
+    except UnicodeDecodeError:
+        return False
+
+
+def test_bytes_that_are_not_utf8(root):
+    answer = (b'{"id":"e-1","payload":{"ok":true,"request_id":"@request_id@","result":{"name":"a\xff\xc3(b"}},'
+              b'"protocol":"wn-link","sender":"zorvane","type":"AutomationResponse","version":1}\n')
+    rc, out, err, _ = call(root, {"requests": [[{"raw_base64": base64.b64encode(answer).decode()}]]},
+                           ["choreo_status"])
+    check("editor bytes: the line is UTF-8 with U+FFFD for each bad byte",
+          rc == 0 and out == '{"ok":true,"result":{"name":"a\ufffd\ufffd(b"}}\n'.encode(), (rc, out, err))
+    if UNDER_WINE:
+        return  # Windows hands zorv its arguments as UTF-16, which always converts
+    rc, out, err, requests = call(root, response({"ok": True, "result": {}}), ["ui_find", "--target", b"element:\xff"])
+    check("argument bytes: the request line is UTF-8", rc == 0 and requests and
+          requests[0]["arguments"] == {"target": "element:\ufffd"}, (rc, out, err, requests))
+    rc, out, err = run_zorv([b"no_such_\xfe"], data_dir=root)
+    check("argument bytes: the usage error is UTF-8",
+          rc == 2 and err == "Unknown tool: no_such_\ufffd\n".encode() and strict_utf8(out), (rc, err))
+    rc, out, err = run_zorv(["ui_tree", b"--\xc0x"], data_dir=root)
+    check("argument bytes: the option error is UTF-8", rc == 2 and strict_utf8(err) and b"\xef\xbf\xbd" in err,
+          (rc, err))
+
+
+def run_into_full_disk(args, data_dir):
+    """Runs zorv with standard output on /dev/full; returns (exit code, stderr bytes)."""
+    with tempfile.TemporaryFile() as err, open("/dev/full", "wb") as full:
+        proc = subprocess.Popen(command(BIN, args), stdin=subprocess.DEVNULL, stdout=full, stderr=err,
+                                env=clean_env(data_dir))
+        code = proc.wait(timeout=120)
+        err.seek(0)
+        return code, text(err.read())
+
+
+def test_output_that_cannot_be_written(root):
+    if not os.path.exists("/dev/full"):
+        print("skip no /dev/full")
+        return
+    failed = b"zorv: standard output could not be written\n"
+    data = os.path.join(root, "no-editor")
+    os.makedirs(data)
+    for args in (["tools", "--json"], ["tools"], ["--version"], ["--version", "--json"], ["guide", "--json"],
+                 ["user-guide"], ["choreo_status"]):
+        code, err = run_into_full_disk(args, data)
+        check(f"full disk: {' '.join(args)} exits 6 with one line on stderr", (code, err) == (6, failed), (code, err))
+    editor = EditorDouble(os.path.join(root, "editor"), response({"ok": True, "result": {"done": True}}))
+    try:
+        code, err = run_into_full_disk(["choreo_stop"], editor.data)
+    finally:
+        editor.close()
+    check("full disk: a call's result line that is lost exits 6", (code, err) == (6, failed), (code, err))
+    check("full disk: the call itself reached the editor", len(editor.requests()) == 1, editor.requests())
+
+
 def test_no_editor(root):
     data = os.path.join(root, "empty-data")
     os.makedirs(data)
@@ -256,7 +351,8 @@ def main():
     tests = [test_success, test_flags_become_arguments, test_save_images_value_is_not_taken, test_images_into_folder,
              test_images_into_current_folder, test_image_save_failure, test_parallel_saves_into_one_folder,
              test_folder_below_the_root_in_the_way, test_refusal, test_failure,
-             test_bad_arguments_never_reach_the_editor, test_no_editor, test_editor_that_never_accepts]
+             test_bad_arguments_never_reach_the_editor, test_whole_numbers_in_arguments, test_bytes_that_are_not_utf8,
+             test_output_that_cannot_be_written, test_no_editor, test_editor_that_never_accepts]
     for test in tests:
         with tempfile.TemporaryDirectory(prefix="zorv-editor-") as root:
             try:

@@ -47,6 +47,28 @@ TEST(VersionCommand, PrintsTextOrJsonByTheSecondArgumentOnly) {
     }
 }
 
+// Standard output on a full disk: every write and every flush fails.
+class FullBuffer : public std::streambuf {
+protected:
+    int_type overflow(int_type) override { return traits_type::eof(); }
+    std::streamsize xsputn(const char*, std::streamsize) override { return 0; }
+};
+
+TEST(Dispatch, OutputThatCannotBeWrittenFailsEveryCommandAlike) {
+    const std::vector<std::vector<std::string>> commands = {
+        {"--version"}, {"--version", "--json"}, {"tools"}, {"tools", "--json"}, {"guide", "--json"},
+        {"user-guide"}, {"--help"}, {"tools", "--help"}, {}, {"ui_tree", "--help"},
+    };
+    for (const auto& args : commands) {
+        std::istringstream in;
+        FullBuffer full;
+        std::ostream out(&full);
+        std::ostringstream err;
+        EXPECT_EQ(wn::cli::RunCli(args, wn::cli::CliStreams{in, out, err}), 6) << args.size();
+        EXPECT_EQ(err.str(), "zorv: standard output could not be written\n");
+    }
+}
+
 TEST(Dispatch, TwoWordHelpFormsOfToolsAndMcp) {
     const std::string tools =
         "Usage:\n  zorv tools [--json]\n\nLists every tool with its options. --json gives the tool\n"

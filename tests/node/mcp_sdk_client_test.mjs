@@ -218,3 +218,49 @@ test("against the editor double: a result, an image, a refusal and an editor-bac
     fs.rmSync(folder, { recursive: true, force: true });
   }
 });
+
+// Today's clients drop the connection on a line over 10 MiB: a large result must leave the session
+// usable, and so must a request line over zorv's own 8 MiB limit.
+test("large results and an over-long request keep the session", { skip: !DOUBLE }, async () => {
+  const folder = tempDir();
+  const editor = await startDouble(folder, {
+    requests: [
+      [{ oversize: 5300000 }],
+      [{ oversize: 7900000 }],
+      [{ response: { ok: true, result: { after: "large" } } }],
+      [{ response: { ok: true, result: { after: "over-long" } } }],
+    ],
+  });
+  const mcp = await connect(folder);
+  try {
+    for (const size of [5300000, 7900000]) {
+      const res = await mcp.callTool({ name: "project_state", arguments: {} }, undefined, { timeout: 120000 });
+      assert.equal(res.isError, false);
+      // Written once, as its text item.
+      assert.equal(res.structuredContent, undefined);
+      assert.equal(res.content.length, 1);
+      assert.equal(JSON.parse(res.content[0].text).data.length, size);
+    }
+    const next = await mcp.callTool({ name: "project_state", arguments: {} });
+    assert.deepEqual(next.structuredContent, { after: "large" });
+
+    const started = Date.now();
+    await assert.rejects(
+      mcp.callTool({ name: "inspect_lottie", arguments: { lottie_json: "x".repeat(9000000) } }),
+      (e) => {
+        assert.equal(e.code, -32700);
+        assert.match(e.message, /message exceeds the maximum line length/);
+        return true;
+      },
+    );
+    // Answered under the request's id, not left to the client's own 60 s timeout.
+    assert.ok(Date.now() - started < 30000, `took ${Date.now() - started} ms`);
+    const after = await mcp.callTool({ name: "project_state", arguments: {} });
+    assert.deepEqual(after.structuredContent, { after: "over-long" });
+    await mcp.ping();
+  } finally {
+    await mcp.close();
+    await stopDouble(editor);
+    fs.rmSync(folder, { recursive: true, force: true });
+  }
+});

@@ -104,7 +104,8 @@ TEST(JsonTestSuite, ChosenBehaviourOfImplementationDefinedFiles) {
         {"i_structure_500_nested_arrays.json", "nesting too deep at byte 101"},
         {"i_structure_UTF-8_BOM_empty_object.json", "{}"},
         {"i_string_lone_second_surrogate.json", "[\"\xEF\xBF\xBD\"]"},
-        {"i_string_invalid_utf-8.json", "[\"\xFF\"]"},
+        // The parser keeps the byte; the writer gives U+FFFD for it, so what is written stays UTF-8.
+        {"i_string_invalid_utf-8.json", "[\"\xEF\xBF\xBD\"]"},
         {"i_number_too_big_pos_int.json", "[1e+20]"},
         {"i_number_huge_exp.json", "number out of range at byte 136"},
         {"i_number_real_pos_overflow.json", "number out of range at byte 14"},
@@ -115,6 +116,9 @@ TEST(JsonTestSuite, ChosenBehaviourOfImplementationDefinedFiles) {
         const bool parsed = Json::Parse(ReadBytes(SuiteFolder() / name), &value, &error);
         EXPECT_EQ(parsed ? value.Dump() : error, result) << name;
     }
+    Json value;
+    ASSERT_TRUE(Json::Parse(ReadBytes(SuiteFolder() / "i_string_invalid_utf-8.json"), &value));
+    EXPECT_EQ(value.At(0).StringView(), "\xFF");
 }
 
 }  // namespace

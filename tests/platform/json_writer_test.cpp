@@ -1,5 +1,6 @@
 #include "platform/json.h"
 #include "platform/json_writer.h"
+#include "platform/text.h"
 
 #include <gtest/gtest.h>
 
@@ -89,14 +90,25 @@ TEST(JsonWriter, StringEscapes) {
     EXPECT_EQ(Json(std::string("\0\t\x7F", 3)).Dump(), "\"\\u0000\\t\x7F\"");
     EXPECT_EQ(Json("\xC3\xA9").Dump(), "\"\xC3\xA9\"");
     EXPECT_EQ(Json("a/b\"c\\d").Dump(), "\"a/b\\\"c\\\\d\"");
-    EXPECT_EQ(Json("\xFF\xC3(\x80").Dump(), "\"\xFF\xC3(\x80\"");  // not UTF-8: copied byte for byte
+    // Bytes that are not UTF-8: one U+FFFD for each, so the document stays UTF-8.
+    EXPECT_EQ(Json("\xFF\xC3(\x80").Dump(), "\"\xEF\xBF\xBD\xEF\xBF\xBD(\xEF\xBF\xBD\"");
+    // An encoded surrogate, an overlong form, a value beyond U+10FFFF and a cut sequence: one each per byte.
+    auto replaced = [](int count) {
+        std::string text;
+        for (int i = 0; i < count; ++i) text += "\xEF\xBF\xBD";
+        return text;
+    };
+    EXPECT_EQ(Json("\xF0\x9F\x98\x80 \xED\xA0\x80 \xC0\x80 \xF4\x90\x80\x80 \xE2\x82").Dump(),
+              "\"\xF0\x9F\x98\x80 " + replaced(3) + " " + replaced(2) + " " + replaced(4) + " " + replaced(2) + "\"");
     std::string out = "x";
     AppendJsonString(out, "");
     EXPECT_EQ(out, "x\"\"");
 }
 
-// The byte-at-a-time rule of string escapes, quotes included.
-std::string EscapedByTheRule(const std::string& text) {
+// The byte-at-a-time rule of string escapes, quotes included, applied to the text as the two text
+// conversions see it: each byte that is not part of well-formed UTF-8 becomes U+FFFD.
+std::string EscapedByTheRule(const std::string& bytes) {
+    const std::string text = wn::platform::WideToUtf8(wn::platform::Utf8ToWide(bytes));
     std::string out = "\"";
     for (unsigned char c : text) {
         if (c == '"' || c == '\\') {
@@ -123,10 +135,31 @@ TEST(JsonWriter, EscapesAtEveryOffsetOfLongTexts) {
             for (int byte = 0; byte < 256; ++byte) {
                 std::string text(length, 'a');
                 text[at] = static_cast<char>(byte);
-                if (at + 1 < length) text[length - 1] = '\xE9';  // a high byte must never count as special
+                if (at + 1 < length) text[length - 1] = '\xE9';  // a lone lead byte at the end: U+FFFD
                 std::string out;
                 AppendJsonString(out, text);
                 ASSERT_EQ(out, EscapedByTheRule(text)) << "length " << length << ", byte " << byte << " at " << at;
+            }
+        }
+    }
+}
+
+// Multi-byte sequences, whole or broken, at every offset of short and long texts, alone and in runs.
+TEST(JsonWriter, Utf8SequencesAtEveryOffset) {
+    const char* pieces[] = {"\xC3\xA9", "\xE2\x82\xAC", "\xF0\x9F\x98\x80", "\xE6\x97\xA5\xE6\x9C\xAC\xE8\xAA\x9E",
+                            "\xE2\x82", "\xF0\x9F\x98", "\x80", "\xBF\xBF", "\xED\xA0\x80", "\xC1\xBF",
+                            "\xF4\x90\x80\x80", "\xF8\x88\x80\x80\x80", "\xC3\xA9\xFF\xC3\xA9", "\xC3\"\xA9"};
+    for (std::size_t length : {1u, 7u, 8u, 15u, 16u, 17u, 24u, 25u, 33u, 40u}) {
+        for (std::size_t at = 0; at <= length; ++at) {
+            for (const char* piece : pieces) {
+                std::string text(length, 'a');
+                text.insert(at, piece);
+                std::string out;
+                AppendJsonString(out, text);
+                ASSERT_EQ(out, EscapedByTheRule(text)) << "length " << length << ", piece at " << at;
+                Json object = Json::MakeObject();
+                object.Set(text, text);
+                ASSERT_EQ(object.Dump(), "{" + out + ":" + out + "}") << "length " << length << " at " << at;
             }
         }
     }

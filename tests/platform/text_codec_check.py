@@ -4,8 +4,12 @@ Python's decoders with an error handler that replaces one unit and resumes after
 one 16-bit unit for UTF-16) give exactly the conversion the program promises: every ill-formed sequence
 becomes U+FFFD and only its first unit is consumed. Long inputs with ASCII runs put sequences across the
 converter's 1024-unit blocks.
+
+The JSON writer is held to the same reading: a string written as JSON is what Python's json module
+writes for the text those bytes decode to, so every written document is UTF-8.
 """
 import codecs
+import json
 import os
 import random
 import struct
@@ -94,6 +98,21 @@ class TextCodecs(unittest.TestCase):
             want = expected_utf8(units)
             if result != want:
                 self.assertEqual(result, want, "input %s" % wide_hex(units))
+
+    def test_json_strings_match_python(self):
+        rng = random.Random(777)
+        pieces = BYTE_PIECES + [b'"', b"\\", b"\n", b"\x01", b"\x1f", b"/"]
+        inputs = [bytes([b]) for b in range(256)]
+        inputs += [bytes([a, b]) for a in range(0xC0, 0x100, 3) for b in range(0x70, 0xD0, 7)]
+        for _ in range(3000):
+            data = b"".join(rng.choice(pieces) if rng.random() < 0.6 else b"x" * rng.randint(1, 40)
+                            for _ in range(rng.randint(0, 16)))
+            inputs.append(data)
+        got = self.run_probe(["j " + data.hex() for data in inputs])
+        for data, result in zip(inputs, got):
+            want = json.dumps(data.decode("utf-8", "zorv_one_byte"), ensure_ascii=False).encode("utf-8").hex()
+            if result != want:
+                self.assertEqual(result, want, "input %s" % data.hex())
 
 
 if __name__ == "__main__":

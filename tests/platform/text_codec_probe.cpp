@@ -1,7 +1,9 @@
 // Converts hex-coded input lines for text_codec_check.py:
 //   "w <units>" (UTF-16 units, four hex digits each) prints the UTF-8 bytes of WideToUtf8 in hex;
-//   "u <bytes>" (two hex digits each) prints the UTF-16 units of Utf8ToWide, four hex digits each.
+//   "u <bytes>" (two hex digits each) prints the UTF-16 units of Utf8ToWide, four hex digits each;
+//   "j <bytes>" prints the bytes of those bytes written as a JSON string.
 
+#include "platform/json.h"
 #include "platform/text.h"
 
 #include <cstdio>
@@ -29,6 +31,13 @@ int main() {
             std::wstring wide;
             for (std::size_t i = 0; i + 4 <= hex.size(); i += 4) wide.push_back(static_cast<wchar_t>(HexDigits(hex, i, 4)));
             for (unsigned char byte : wn::platform::WideToUtf8(wide)) {
+                std::snprintf(buffer, sizeof buffer, "%02x", byte);
+                out += buffer;
+            }
+        } else if (line[0] == 'j') {
+            std::string bytes;
+            for (std::size_t i = 0; i + 2 <= hex.size(); i += 2) bytes.push_back(static_cast<char>(HexDigits(hex, i, 2)));
+            for (unsigned char byte : wn::platform::Json(std::move(bytes)).Dump()) {
                 std::snprintf(buffer, sizeof buffer, "%02x", byte);
                 out += buffer;
             }

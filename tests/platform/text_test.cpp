@@ -52,6 +52,18 @@ TEST(Text, Utf8ToWide) {
     for (const auto& [utf8, wide] : cases) EXPECT_EQ(Utf8ToWide(utf8), wide);
 }
 
+// ValidUtf8 reads bytes as Utf8ToWide does: text that is UTF-8 comes back as it is, and each byte of
+// an ill-formed sequence becomes U+FFFD.
+TEST(Text, ValidUtf8ReplacesWhatUtf8ToWideReplaces) {
+    const std::string inputs[] = {"", "plain", "A\xC3\xA9\xE2\x82\xAC\xF0\x9F\x98\x80", "\xC0\x80", "\xE2\x82" "A",
+                                  "\xED\xA0\x80", "\xF4\x90\x80\x80", "\xF8\x88\x80\x80\x80", "\xFF" "a\x80",
+                                  std::string("\0\xFE", 2), "\xEF\xBF\xBD"};
+    for (const std::string& input : inputs) {
+        EXPECT_EQ(wn::platform::ValidUtf8(input), WideToUtf8(Utf8ToWide(input))) << input;
+    }
+    EXPECT_EQ(wn::platform::ValidUtf8("ok \xFF\xFE"), "ok \xEF\xBF\xBD\xEF\xBF\xBD");
+}
+
 // A sequence that straddles the edge of a 1024-unit block converts as it would in one pass.
 TEST(Text, SequencesAcrossBlockBoundaries) {
     for (std::size_t at : {1021u, 1022u, 1023u, 1024u, 2047u}) {

@@ -16,7 +16,8 @@
 //   "requests": one list of items per AutomationRequest received, in order
 //   "default":  items for requests beyond that list (default: ok with {"tool": <tool>})
 // Items: {"hello": true | payload}, {"response": payload} ("request_id" filled in when absent),
-//   {"raw": text, "newline": bool}, {"raw_base64": bytes}, {"oversize": bytes}, {"event": type},
+//   {"raw": text, "newline": bool}, {"raw_base64": bytes} (each "@request_id@" in them becomes the
+//   request's id), {"oversize": bytes}, {"event": type},
 //   {"sleep_ms": n}, {"hangup": true}, {"heartbeats_ms": n}, {"dialog": title}.
 // An empty list is silence. Every received byte is appended to the record file.
 
@@ -117,7 +118,12 @@ public:
             } else if (item.Contains("raw_base64")) {
                 std::vector<std::uint8_t> bytes;
                 wn::platform::Base64Decode(item.Get("raw_base64").StringView(), bytes);
-                if (!Write(std::string(bytes.begin(), bytes.end()))) return false;
+                std::string text(bytes.begin(), bytes.end());
+                constexpr std::string_view kRequestId = "@request_id@";
+                for (std::size_t at; (at = text.find(kRequestId)) != std::string::npos;) {
+                    text.replace(at, kRequestId.size(), requestId);
+                }
+                if (!Write(text)) return false;
             } else if (item.Contains("oversize")) {
                 Json result = Json::MakeObject();
                 result.Set("data", std::string(item.Get("oversize").AsUint64(9000000), 'x'));
