@@ -40,7 +40,7 @@ run_ctest() { # name
   awk '/^ *[0-9]+\/[0-9]+ Test +#[0-9]+: / { show = /\*\*\*/ && !/\*\*\*(Skipped|Not Run \(Disabled\))/ }
        /^ +Start +[0-9]+: |^[0-9]+% tests passed, / { show = 0 }
        show' "$log"
-  # ctest's summary: the counts, the tests that did not run and why, the tests that failed.
+  # ctest's summary: the counts, the tests skipped or not run, the tests that failed.
   sed -n '/^[0-9]*% tests passed, /,$p' "$log"
   local line
   line=$(grep -E 'tests passed, [0-9]+ tests failed out of [0-9]+' "$log" | tail -n 1)
