@@ -5,8 +5,8 @@ fragments), arguments are drawn valid and broken around every bound, and the C++
 schema_probe validate) must agree with jsonschema on accept/refuse, except where the validator's own rules
 differ on purpose. Those divergences, each reproduced here by adjusting jsonschema, are:
 
-1. integer kind: "integer" accepts only whole-number kinds. A double with an integral value (3.0, 1e2) is
-   refused, where JSON Schema counts any number with a zero fraction as an integer.
+1. integer range: a number with a zero fraction (3.0, 1e2) counts as an integer, as in JSON Schema, but only
+   up to 2^53 in magnitude, the range a double holds exactly: 1e17 written as a double is refused.
 2. uniqueness by text: array elements are equal when their compact JSON texts are equal (doubles written
    with 17 significant digits). So 0.0 and -0.0 (written 0 and -0), or 1e17 and 100000000000000000 (written
    1e+17 and 100000000000000000), are different elements, where JSON Schema compares numbers by value.
@@ -74,11 +74,15 @@ def unique_rule(validator, unique, instance, schema):
 
 
 def whole_number_kind(checker, instance):
-    return isinstance(instance, int) and not isinstance(instance, bool)
+    if isinstance(instance, bool):
+        return False
+    if isinstance(instance, float):
+        return instance.is_integer() and abs(instance) <= 2 ** 53
+    return isinstance(instance, int)
 
 
 ADJUSTMENTS = {
-    "integer kind": dict(type_checker=Draft202012Validator.TYPE_CHECKER.redefine("integer", whole_number_kind)),
+    "integer range": dict(type_checker=Draft202012Validator.TYPE_CHECKER.redefine("integer", whole_number_kind)),
     "uniqueness by text": dict(validators={"uniqueItems": unique_rule}),
     "double-precision bounds": dict(validators={"minimum": minimum_rule, "maximum": maximum_rule}),
 }
