@@ -5,8 +5,9 @@ fragments), arguments are drawn valid and broken around every bound, and the C++
 schema_probe validate) must agree with jsonschema on accept/refuse, except where the validator's own rules
 differ on purpose. Those divergences, each reproduced here by adjusting jsonschema, are:
 
-1. integer range: a number with a zero fraction (3.0, 1e2) counts as an integer, as in JSON Schema, but only
-   up to 2^53 in magnitude, the range a double holds exactly: 1e17 written as a double is refused.
+1. integer kind: "integer" accepts whole-number kinds, and a double with an integral value (3.0, 1e2) only
+   up to 2^53 in magnitude, where a double still holds every integer exactly; JSON Schema counts any number
+   with a zero fraction as an integer, 1e300 included. Such a double is checked as the integer it is.
 2. uniqueness by text: array elements are equal when their compact JSON texts are equal (doubles written
    with 17 significant digits). So 0.0 and -0.0 (written 0 and -0), or 1e17 and 100000000000000000 (written
    1e+17 and 100000000000000000), are different elements, where JSON Schema compares numbers by value.
@@ -22,11 +23,10 @@ import random
 import re
 import sys
 
-sys.path.insert(0, os.path.join(os.environ.get("ZORV_SOURCE_DIR", "."), "tools"))
-from zorvtest import command, run_bounded, run_checked, require_module  # noqa: E402
+from jsonschema import Draft202012Validator, ValidationError, validators
 
-require_module("jsonschema", "python3-jsonschema")
-from jsonschema import Draft202012Validator, ValidationError, validators  # noqa: E402
+sys.path.insert(0, os.path.join(os.environ.get("ZORV_SOURCE_DIR", "."), "tools"))
+from zorvtest import command, run_bounded, run_checked  # noqa: E402
 
 CASES = 4000
 SEED = 20261216
@@ -41,13 +41,20 @@ def compare(value, bound):
     return (a > b) - (a < b)
 
 
+def as_checked(instance, schema):
+    """A whole double where an integer is asked for is checked as that integer."""
+    if schema.get("type") == "integer" and is_whole_double(instance):
+        return int(instance)
+    return instance
+
+
 def minimum_rule(validator, minimum, instance, schema):
-    if validator.is_type(instance, "number") and compare(instance, minimum) < 0:
+    if validator.is_type(instance, "number") and compare(as_checked(instance, schema), minimum) < 0:
         yield ValidationError(f"{instance!r} below {minimum!r}")
 
 
 def maximum_rule(validator, maximum, instance, schema):
-    if validator.is_type(instance, "number") and compare(instance, maximum) > 0:
+    if validator.is_type(instance, "number") and compare(as_checked(instance, schema), maximum) > 0:
         yield ValidationError(f"{instance!r} above {maximum!r}")
 
 
@@ -73,16 +80,16 @@ def unique_rule(validator, unique, instance, schema):
             yield ValidationError("repeated element")
 
 
+def is_whole_double(instance):
+    return isinstance(instance, float) and instance.is_integer() and abs(instance) <= 2 ** 53
+
+
 def whole_number_kind(checker, instance):
-    if isinstance(instance, bool):
-        return False
-    if isinstance(instance, float):
-        return instance.is_integer() and abs(instance) <= 2 ** 53
-    return isinstance(instance, int)
+    return isinstance(instance, int) and not isinstance(instance, bool) or is_whole_double(instance)
 
 
 ADJUSTMENTS = {
-    "integer range": dict(type_checker=Draft202012Validator.TYPE_CHECKER.redefine("integer", whole_number_kind)),
+    "integer kind": dict(type_checker=Draft202012Validator.TYPE_CHECKER.redefine("integer", whole_number_kind)),
     "uniqueness by text": dict(validators={"uniqueItems": unique_rule}),
     "double-precision bounds": dict(validators={"minimum": minimum_rule, "maximum": maximum_rule}),
 }
@@ -184,7 +191,8 @@ def gen_number(rng, schema, integer):
     high = schema.get("maximum", low + 10)
     picks = [low, high, low - 1, high + 1, (low + high) / 2 if not integer else (low + high) // 2]
     if integer:
-        picks += [float(low), float(high), low + 0.5, 2 ** 63, 2 ** 64 - 1, -(2 ** 63)]
+        picks += [float(low), float(high), low + 0.5, 2 ** 63, 2 ** 64 - 1, -(2 ** 63), float(2 ** 53),
+                  float(2 ** 53 + 2), 1e300]
     else:
         picks += [low - 0.001, high + 0.001, int(low), int(high), 2 ** 62 + 1, 1e300, -0.0]
         for value in schema.get("enum", []):
@@ -241,7 +249,7 @@ def fixed_cases():
     bound = {"type": "object", "properties": {"x": {"type": "number", "minimum": 0.0,
                                                     "maximum": 4.611686018427388e18}}}
     return [
-        (integer, {"n": 3.0}), (integer, {"n": 1e2}),
+        (integer, {"n": 1e300}), (integer, {"n": 9007199254740994.0}),
         (unique, {"v": [0.0, -0.0]}), (unique, {"v": [1e17, 10 ** 17]}),
         (bound, {"x": 2 ** 62 + 1}),
     ]
