@@ -23,10 +23,11 @@ import random
 import re
 import sys
 
-from jsonschema import Draft202012Validator, ValidationError, validators
-
 sys.path.insert(0, os.path.join(os.environ.get("ZORV_SOURCE_DIR", "."), "tools"))
-from zorvtest import command, run_bounded, run_checked  # noqa: E402
+from zorvtest import command, run_bounded, run_checked, require_module  # noqa: E402
+
+require_module("jsonschema", "python3-jsonschema")
+from jsonschema import Draft202012Validator, ValidationError, validators  # noqa: E402
 
 CASES = 4000
 SEED = 20261216
