@@ -424,6 +424,4 @@ int McpServer::Run(std::istream& in, std::ostream& out) {
     return 0;
 }
 
-int McpServer::RunStdio() { return Run(std::cin, std::cout); }
-
 }  // namespace wn::automation

@@ -47,10 +47,6 @@ void PrintToolLines(const automation::ToolDefinition& tool, std::string& text) {
 
 }  // namespace
 
-std::string ToolListText(const std::vector<automation::ToolDefinition>& tools) {
-    return automation::ToolListingText(tools);
-}
-
 int PrintToolList(const CliArgs& args, std::ostream& out) {
     // Each definition is written as it is built and then dropped: the catalog is never held whole,
     // so the memory of one tool is reused by the next instead of a fresh block for every schema.
