@@ -105,7 +105,7 @@ Json ResourceContentsJson(std::vector<ResourceContents>& contents, const std::st
 Json ResourceReadResponse(const Json& id, ResourceReadResult read, const std::string& uri) {
     if (!read.ok) {
         std::string message = read.code.empty() ? read.message : read.code + ": " + read.message;
-        return MakeErrorResponse(id, kMcpNotInitialized, std::move(message));
+        return MakeErrorResponse(id, kMcpResourceReadFailed, std::move(message));
     }
     return MakeResultResponse(id, ResourceContentsJson(read.contents, uri));
 }

@@ -13,8 +13,6 @@ struct ToolDefinition;
 
 namespace wn::cli {
 
-// Largest JSON argument file read for a file flag; a tool call bigger than this could not cross the link anyway.
-inline constexpr std::uint64_t kMaxArgumentFileBytes = 8u * 1024u * 1024u;
 // Largest Lottie file taken by --lottie-json-file.
 inline constexpr std::uint64_t kMaxLottieFileBytes = 4u * 1024u * 1024u;
 

@@ -8,7 +8,6 @@
 #include "cli/argument_checks.h"
 #include "cli/argument_parser.h"
 #include "cli/option_table.h"
-#include "cli/run_cli.h"
 #include "cli/tool_refusals.h"
 #include "cli/tool_help.h"
 #include "cli/usage.h"
@@ -173,10 +172,8 @@ int RunToolCommand(const automation::ToolDefinition& tool, const CliArgs& args, 
     if (!CheckRanges(tool, arguments, &error)) return Refuse(streams.err, error);
     if (!automation::ValidateArguments(tool.inputSchema, arguments, &error)) return Refuse(streams.err, error);
 
-    automation::BridgeOptions bridgeOptions;
-    bridgeOptions.connectTimeoutMs = automation::kBridgeConnectTimeoutMs;
-    bridgeOptions.callTimeoutMs = automation::kBridgeCallTimeoutMs;
-    automation::BridgeClient client(std::move(bridgeOptions));
+    // The default name, folder and timeouts.
+    automation::BridgeClient client(automation::BridgeOptions{});
     const automation::ToolCallResult result = client.CallTool(tool.name, arguments);
     return PrintToolResult(tool.name, result, imageFolder, streams.out);
 }

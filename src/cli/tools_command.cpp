@@ -1,5 +1,6 @@
 #include "cli/tools_command.h"
 
+#include "cli/exit_codes.h"
 #include "cli/option_table.h"
 
 #include "automation/tool_types.h"
@@ -55,13 +56,13 @@ int PrintToolList(const CliArgs& args, std::ostream& out) {
             automation::ToolListingWriter writer(&out);
             catalog::WriteCatalogListing(writer);
             out << "\n";
-            return 0;
+            return kExitOk;
         }
     }
     std::string text;
     catalog::VisitToolCatalog([&text](automation::ToolDefinition&& tool) { PrintToolLines(tool, text); });
     out << text;
-    return 0;
+    return kExitOk;
 }
 
 }  // namespace wn::cli
