@@ -1,7 +1,6 @@
 #include "cli/option_table.h"
 
 #include "automation/tool_types.h"
-#include "catalog/tool_catalog.h"
 #include "link/link_message.h"
 #include "platform/json.h"
 
@@ -717,12 +716,10 @@ std::string ValidOptionsList(const automation::ToolDefinition& tool) {
     return list;
 }
 
-std::string ValidOptionsHint(std::string_view tool) {
-    const automation::ToolDefinition* definition = catalog::FindCatalogTool(tool);
-    if (!definition) return {};
-    const std::string list = ValidOptionsList(*definition);
+std::string ValidOptionsHint(const automation::ToolDefinition& tool) {
+    const std::string list = ValidOptionsList(tool);
     if (!list.empty()) return "; valid options: " + list;
-    return "; " + std::string(tool) + " takes no options";
+    return "; " + tool.name + " takes no options";
 }
 
 }  // namespace wn::cli

@@ -66,6 +66,6 @@ bool FindCliOption(std::string_view tool, std::string_view flag, CliOptionMatch*
 bool IsKnownFlag(std::string_view flag);
 const CliOption* OptionFor(std::string_view tool, const std::string& argument);
 std::string ValidOptionsList(const automation::ToolDefinition& tool);
-std::string ValidOptionsHint(std::string_view tool);
+std::string ValidOptionsHint(const automation::ToolDefinition& tool);
 
 }  // namespace wn::cli

@@ -64,8 +64,7 @@ constexpr std::array<std::string_view, 31> kRefusalCodes = {
 // Whether the parser would take the word after this flag as its value.
 bool FlagTakesValue(std::string_view tool, const std::string& flag, const std::string* next) {
     CliOptionMatch match;
-    if (flag != "--arguments" && FindCliOption(tool, flag, &match) && match.option->kind == OptionKind::Boolean)
-        return next && !next->starts_with("--");
+    if (flag != "--arguments" && FindCliOption(tool, flag, &match)) return TakesValueWord(*match.option, next);
     return true;
 }
 
@@ -165,7 +164,7 @@ int RunToolCommand(const automation::ToolDefinition& tool, const CliArgs& args, 
     if (auto refusal = RefusalOfWords(tool.name, options)) return Refuse(streams.err, *refusal);
 
     Json arguments = Json::MakeObject();
-    if (!ParseToolArguments(tool.name, options, &arguments, &error)) return Refuse(streams.err, error);
+    if (!ParseToolArguments(tool, options, &arguments, &error)) return Refuse(streams.err, error);
     if (!CheckRequired(tool, &arguments, &error)) return Refuse(streams.err, error);
     if (auto refusal = RefusalOfArguments(tool.name, arguments)) return Refuse(streams.err, *refusal);
     if (!CheckEnums(tool, arguments, &error)) return Refuse(streams.err, error);
