@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "automation/argument_validation.h"
+#include "automation/call_cancellation.h"
 #include "automation/mcp_editor_queue.h"
 #include "platform/base64.h"
 #include "platform/text.h"
@@ -243,7 +244,7 @@ std::optional<Json> McpServer::HandleMessage(const Json& message) {
             Json::Parse(*reply.result, &result);
             return MakeResultResponse(reply.id, std::move(result));
         }
-        case Reply::Kind::EditorWork: return reply.work();
+        case Reply::Kind::EditorWork: return reply.work(nullptr);
     }
     return std::nullopt;
 }
@@ -318,14 +319,17 @@ McpServer::Reply McpServer::ReadResource(const Json& id, const Json& params) {
         // Compiled in, so the same for the whole session: read and written once, then sent as kept.
         auto kept = compiledInReads.find(uri);
         if (kept == compiledInReads.end()) {
-            ResourceReadResult read = readResource(uri);
+            ResourceReadResult read = readResource(uri, nullptr);
             if (!read.ok) return Reply::Now(ResourceReadResponse(id, std::move(read), uri));
             kept = compiledInReads.emplace(uri, ResourceContentsJson(read.contents, uri).Dump()).first;
         }
         return Reply::Kept(id, kept->second);
     }
     return Reply::Later(
-        id, [this, id, uri = std::move(uri)] { return ResourceReadResponse(id, readResource(uri), uri); },
+        id,
+        [this, id, uri = std::move(uri)](const CallCancellation* cancellation) {
+            return ResourceReadResponse(id, readResource(uri, cancellation), uri);
+        },
         ResourceReadRefused);
 }
 
@@ -356,8 +360,8 @@ McpServer::Reply McpServer::CallTool(const Json& id, const Json& params) {
     }
     return Reply::Later(
         id,
-        [this, id, name = std::move(name), arguments = std::move(arguments)] {
-            return MakeResultResponse(id, ToolCallResultJson(callTool(name, arguments)));
+        [this, id, name = std::move(name), arguments = std::move(arguments)](const CallCancellation* cancellation) {
+            return MakeResultResponse(id, ToolCallResultJson(callTool(name, arguments, cancellation)));
         },
         ToolCallRefused);
 }

@@ -203,8 +203,8 @@ bool TakesValueWord(const CliOption& option, const std::string* next) {
     return option.kind != OptionKind::Boolean || (next && !next->starts_with("--"));
 }
 
-bool ParseToolArguments(const automation::ToolDefinition& tool, const std::vector<std::string>& words,
-                        Json* arguments, std::string* error) {
+bool ParseToolArguments(const automation::ToolDefinition& tool, const std::vector<std::string>& words, Json* arguments,
+                        std::string* error) {
     const Json& properties = tool.inputSchema.Get("properties");
     std::map<std::string, Json, std::less<>> lists;
 

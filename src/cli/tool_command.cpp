@@ -173,7 +173,8 @@ int RunToolCommand(const automation::ToolDefinition& tool, const CliArgs& args, 
 
     // The default name, folder and timeouts.
     automation::BridgeClient client(automation::BridgeOptions{});
-    const automation::ToolCallResult result = client.CallTool(tool.name, arguments);
+    // Nobody can give a one-shot call up: it has no cancellation.
+    const automation::ToolCallResult result = client.CallTool(tool.name, arguments, nullptr);
     return PrintToolResult(tool.name, result, imageFolder, streams.out);
 }
 

@@ -61,11 +61,12 @@ protected:
     McpServer MakeServer(bool withResources = true) {
         return McpServer(
             tools,
-            [this](std::string_view name, const Json& arguments) {
+            [this](std::string_view name, const Json& arguments, const CallCancellation*) {
                 calls.push_back({std::string(name), arguments});
                 return next;
             },
-            withResources ? &resources : nullptr, [this](std::string_view) { return nextRead; });
+            withResources ? &resources : nullptr,
+            [this](std::string_view, const CallCancellation*) { return nextRead; });
     }
 
     static void Handshake(McpServer& server) {
