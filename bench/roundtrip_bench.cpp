@@ -93,7 +93,7 @@ int main(int argc, char** argv) {
     const Json arguments = Json::MakeObject();
 
     const auto firstStart = Clock::now();
-    const auto first = client.CallTool("get_state", arguments);
+    const auto first = client.CallTool("get_state", arguments, nullptr);
     const auto firstEnd = Clock::now();
     if (!first.ok) {
         std::fprintf(stderr, "first call failed: %s: %s\n", first.code.c_str(), first.message.c_str());
@@ -104,7 +104,7 @@ int main(int argc, char** argv) {
     times.reserve(static_cast<std::size_t>(calls));
     for (int i = 0; i < calls; ++i) {
         const auto start = Clock::now();
-        const auto result = client.CallTool("get_state", arguments);
+        const auto result = client.CallTool("get_state", arguments, nullptr);
         times.push_back(Milliseconds(Clock::now() - start));
         if (!result.ok) {
             std::fprintf(stderr, "call %d failed: %s: %s\n", i, result.code.c_str(), result.message.c_str());
@@ -135,7 +135,7 @@ int main(int argc, char** argv) {
     auto slow = StartDouble(program, root / "slow", script);
     const double cpuBefore = wn::tools::ProcessCpuSeconds();
     const auto slowStart = Clock::now();
-    const auto slowResult = client.CallTool("get_state", arguments);
+    const auto slowResult = client.CallTool("get_state", arguments, nullptr);
     const double wall = std::chrono::duration<double>(Clock::now() - slowStart).count();
     const double cpu = wn::tools::ProcessCpuSeconds() - cpuBefore;
     wn::tools::KillProcess(slow);

@@ -35,7 +35,7 @@ struct LineCount {
 LineCount g_count;
 
 // The editor: answers every call at once, in one of three shapes chosen by the arguments.
-ToolCallResult Editor(std::string_view tool, const Json& arguments) {
+ToolCallResult Editor(std::string_view tool, const Json& arguments, const wn::automation::CallCancellation*) {
     switch (arguments.Size() % 3) {
         case 0: {
             Json result = Json::MakeObject();
@@ -100,7 +100,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const auto& resources = wn::catalog::ResourceCatalog();
     wn::automation::McpServer server(
         tools, Editor, &resources,
-        [](std::string_view uri) { return wn::cli::ReadResourceVia(Editor, uri); }, wn::cli::ReadsFromEditor);
+        [](std::string_view uri, const wn::automation::CallCancellation* cancellation) {
+            return wn::cli::ReadResourceVia(Editor, uri, cancellation);
+        },
+        wn::cli::ReadsFromEditor);
     std::istringstream in(input);
     std::ostringstream out;
     if (server.Run(in, out) != 0) std::abort();

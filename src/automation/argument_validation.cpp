@@ -93,7 +93,6 @@ bool RewriteWholeNumbers(const Json& schema, const Json& value, Json* out) {
             Json first;
             if (!RewriteWholeNumbers(items, elements[i], &first)) continue;
             Json rewritten = Json::MakeArray();
-            rewritten.Reserve(elements.size());
             for (std::size_t k = 0; k < elements.size(); ++k) {
                 Json element;
                 if (k == i) {

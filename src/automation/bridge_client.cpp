@@ -8,7 +8,6 @@
 #include <random>
 
 #include "automation/automation_session.h"
-#include "automation/call_cancellation.h"
 #include "link/link_endpoint.h"
 #include "platform/app_identity.h"
 #include "platform/base64.h"
@@ -105,14 +104,18 @@ bool FailCall(ToolCallResult* failure, std::string code, std::string message) {
     return false;
 }
 
+bool IsCanceled(const CallCancellation* cancellation) {
+    return cancellation != nullptr && cancellation->Canceled();
+}
+
 // The caller gave the call up (a cancelled MCP request): nobody reads this result.
 bool Canceled(ToolCallResult* failure) {
     return FailCall(failure, "canceled", "the call was canceled before the application answered");
 }
 
 // Starts the call's endpoint and waits for the editor's Hello.
-bool Connect(const BridgeOptions& options, const AutomationSession& session, link::LinkEndpoint& endpoint,
-             ToolCallResult* failure) {
+bool Connect(const BridgeOptions& options, const AutomationSession& session, const CallCancellation* cancellation,
+             link::LinkEndpoint& endpoint, ToolCallResult* failure) {
     link::LinkOptions linkOptions;
     linkOptions.applicationId = options.clientName;
     linkOptions.sessionNonce = session.nonce;
@@ -131,7 +134,7 @@ bool Connect(const BridgeOptions& options, const AutomationSession& session, lin
     }
     const auto deadline = AddMilliseconds(Clock::now(), options.connectTimeoutMs);
     while (!endpoint.IsConnected() && Clock::now() < deadline) {
-        if (CurrentCallCanceled()) return Canceled(failure);
+        if (IsCanceled(cancellation)) return Canceled(failure);
         endpoint.WaitForActivity(std::min(deadline, Clock::now() + kCancelCheckInterval));
     }
     if (!endpoint.IsConnected()) {
@@ -169,13 +172,14 @@ ToolCallResult LostConnection(const std::string& lastError) {
 
 // Waits for the answer to requestId, sleeping on the endpoint between looks; the dialog probe
 // keeps its own pace. answer receives the answer's payload.
-bool AwaitAnswer(const BridgeOptions& options, const AutomationSession& session, link::LinkEndpoint& endpoint,
-                 std::string_view tool, const std::string& requestId, Json* answer, ToolCallResult* failure) {
+bool AwaitAnswer(const BridgeOptions& options, const AutomationSession& session, const CallCancellation* cancellation,
+                 link::LinkEndpoint& endpoint, std::string_view tool, const std::string& requestId, Json* answer,
+                 ToolCallResult* failure) {
     const auto queuedAt = Clock::now();
     const auto deadline = AddMilliseconds(queuedAt, options.callTimeoutMs);
     auto nextDialogCheck = queuedAt + kDialogCheckInterval;
     for (;;) {
-        if (CurrentCallCanceled()) return Canceled(failure);
+        if (IsCanceled(cancellation)) return Canceled(failure);
         if (Clock::now() >= deadline) {
             const std::string lastError = endpoint.LastError();
             return FailCall(failure, "timeout",
@@ -221,7 +225,8 @@ std::string BridgeClient::NextRequestId(const std::string& clientName) {
     return clientName + "-" + ProcessToken() + "-" + std::to_string(number);
 }
 
-ToolCallResult BridgeClient::CallTool(std::string_view tool, const Json& arguments) const {
+ToolCallResult BridgeClient::CallTool(std::string_view tool, const Json& arguments,
+                                      const CallCancellation* cancellation) const {
     AutomationSession session;
     std::string reason;
     if (!LoadLiveSession(session, &reason, options_.appFolder)) {
@@ -234,9 +239,9 @@ ToolCallResult BridgeClient::CallTool(std::string_view tool, const Json& argumen
         link::LinkEndpoint endpoint;
         std::string requestId;
         ToolCallResult failure;
-        if (!Connect(options_, session, endpoint, &failure) ||
+        if (!Connect(options_, session, cancellation, endpoint, &failure) ||
             !SendRequest(options_.clientName, endpoint, tool, arguments, &requestId, &failure) ||
-            !AwaitAnswer(options_, session, endpoint, tool, requestId, &answer, &failure)) {
+            !AwaitAnswer(options_, session, cancellation, endpoint, tool, requestId, &answer, &failure)) {
             return failure;
         }
     }
@@ -244,7 +249,9 @@ ToolCallResult BridgeClient::CallTool(std::string_view tool, const Json& argumen
 }
 
 ToolCallHandler ForwardToolCall(const BridgeClient& client) {
-    return [&client](std::string_view tool, const Json& arguments) { return client.CallTool(tool, arguments); };
+    return [&client](std::string_view tool, const Json& arguments, const CallCancellation* cancellation) {
+        return client.CallTool(tool, arguments, cancellation);
+    };
 }
 
 }  // namespace wn::automation

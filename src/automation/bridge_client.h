@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "automation/call_cancellation.h"
 #include "automation/tool_types.h"
 #include "platform/json.h"
 
@@ -27,7 +28,9 @@ class BridgeClient {
 public:
     explicit BridgeClient(BridgeOptions options);
 
-    ToolCallResult CallTool(std::string_view tool, const platform::Json& arguments) const;
+    // The call stops waiting once cancellation, when not null, is raised.
+    ToolCallResult CallTool(std::string_view tool, const platform::Json& arguments,
+                            const CallCancellation* cancellation) const;
     const BridgeOptions& Options() const { return options_; }
 
     static std::string NextRequestId(const std::string& clientName);
@@ -36,7 +39,7 @@ private:
     BridgeOptions options_;
 };
 
-// The tool-call handler of the MCP server: forwards every call to the client unchanged.
+// The tool-call handler of the MCP server: forwards every call, with its cancellation, to the client unchanged.
 // The client must outlive the handler.
 ToolCallHandler ForwardToolCall(const BridgeClient& client);
 

@@ -64,11 +64,7 @@ void McpEditorQueue::Serve() {
         CallCancellation cancellation;
         runningCancellation_ = &cancellation;
         lock.unlock();
-        Json response;
-        {
-            ScopedCallCancellation scope(&cancellation);
-            response = item.work();
-        }
+        Json response = item.work(&cancellation);
         lock.lock();
         runningCancellation_ = nullptr;
         // Checked and sent under the lock: a cancellation either comes first and silences the

@@ -22,8 +22,8 @@ public:
     // held: the reader must go on reading, or pings and cancellations would wait behind it.
     static constexpr std::size_t kMaxWaiting = 64;
 
-    // Makes the response to one request; runs on the worker.
-    using Work = std::function<platform::Json()>;
+    // Makes the response to one request; runs on the worker, given the request's cancellation.
+    using Work = std::function<platform::Json(const CallCancellation* cancellation)>;
     // Sends one finished response; called on the worker, never for a cancelled request.
     using Deliver = std::function<void(const platform::Json& response)>;
 
@@ -41,8 +41,8 @@ public:
     // Queues one request without waiting. False, with the reason, when kMaxWaiting requests already
     // wait ("busy") or when the worker is not running and cannot be started ("app_unavailable").
     bool Push(platform::Json id, Work work, Refusal* refusal);
-    // A queued request with this id is dropped; for a running one the editor call stops waiting
-    // (see CallCancellation) and its response is not sent.
+    // A queued request with this id is dropped; for a running one its cancellation is raised, so the
+    // editor call stops waiting, and its response is not sent.
     void Cancel(const platform::Json& id);
     // Lets the queued work run to its end, then stops the worker.
     void Finish();

@@ -15,6 +15,8 @@ inline constexpr int kJsonRpcInvalidRequest = -32600;
 inline constexpr int kJsonRpcMethodNotFound = -32601;
 inline constexpr int kJsonRpcInvalidParams = -32602;
 inline constexpr int kMcpNotInitialized = -32002;
+// The same number answers a resource read that failed.
+inline constexpr int kMcpResourceReadFailed = -32002;
 
 // The members of one request or notification, viewed inside the message it was read from.
 struct JsonRpcRequest {

@@ -10,19 +10,19 @@
 #include <string>
 #include <string_view>
 
-namespace wn::automation {
+#include "link/link_message.h"
 
-// Longest accepted input line, counted after a trailing carriage return is removed.
-inline constexpr std::size_t kMcpMaxLineBytes = 8388608;
+namespace wn::automation {
 
 // What one bounded line read produced.
 enum class McpLineStatus { Line, TooLong, End };
 
-// Reads one line (without its line feed and one trailing carriage return) holding at most maxBytes;
-// a longer line is read to its end and thrown away, so memory stays bounded whatever the input. For
-// such a line, overlongId (when given) receives the text of its top-level "id" value, found on the
-// way by a scan that keeps nothing else (RequestIdScanner), or nothing.
-McpLineStatus ReadBoundedLine(std::istream& in, std::string& line, std::size_t maxBytes = kMcpMaxLineBytes,
+// Reads one line (without its line feed and one trailing carriage return) holding at most maxBytes,
+// counted after that carriage return is removed; a longer line is read to its end and thrown away, so
+// memory stays bounded whatever the input. For such a line, overlongId (when given) receives the text
+// of its top-level "id" value, found on the way by a scan that keeps nothing else (RequestIdScanner),
+// or nothing.
+McpLineStatus ReadBoundedLine(std::istream& in, std::string& line, std::size_t maxBytes = link::kLinkMessageLimit,
                               std::string* overlongId = nullptr);
 
 // Writes lines to one stream, each followed by a line feed and flushed at once. Safe to share

@@ -15,11 +15,11 @@ namespace {
 // What an error message keeps when it has to be cut: enough to see what it was about.
 constexpr std::size_t kCutMessageBytes = 1024;
 
-bool Fits(const std::string& text, std::size_t start) { return text.size() - start <= kMcpMaxLineBytes; }
+bool Fits(const std::string& text, std::size_t start) { return text.size() - start <= link::kLinkMessageLimit; }
 
 std::string SizeText(std::size_t lineBytes) {
     return std::to_string(lineBytes) + " bytes as one response line, more than the limit of " +
-           std::to_string(kMcpMaxLineBytes) + " bytes";
+           std::to_string(link::kLinkMessageLimit) + " bytes";
 }
 
 // The failed call, in the shape of every failed call's result.

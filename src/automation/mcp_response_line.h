@@ -8,7 +8,7 @@
 
 namespace wn::automation {
 
-// Appends the compact text of a response (no line end), made to fit kMcpMaxLineBytes:
+// Appends the compact text of a response (no line end), made to fit link::kLinkMessageLimit:
 // - a tool result that would not fit written twice is written once, as its text item (no tool
 //   declares an output schema, so "structuredContent" may be left out);
 // - a tool result whose text item alone would not fit fails with "response_too_large", and so does a

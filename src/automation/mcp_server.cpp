@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "automation/argument_validation.h"
+#include "automation/call_cancellation.h"
 #include "automation/mcp_editor_queue.h"
 #include "automation/mcp_request_id.h"
 #include "automation/mcp_response_line.h"
@@ -107,7 +108,7 @@ Json ResourceContentsJson(std::vector<ResourceContents>& contents, const std::st
 Json ResourceReadResponse(const Json& id, ResourceReadResult read, const std::string& uri) {
     if (!read.ok) {
         std::string message = read.code.empty() ? read.message : read.code + ": " + read.message;
-        return MakeErrorResponse(id, kMcpNotInitialized, std::move(message));
+        return MakeErrorResponse(id, kMcpResourceReadFailed, std::move(message));
     }
     return MakeResultResponse(id, ResourceContentsJson(read.contents, uri));
 }
@@ -245,7 +246,7 @@ std::optional<Json> McpServer::HandleMessage(const Json& message) {
             Json::Parse(*reply.result, &result);
             return MakeResultResponse(reply.id, std::move(result));
         }
-        case Reply::Kind::EditorWork: return reply.work();
+        case Reply::Kind::EditorWork: return reply.work(nullptr);
     }
     return std::nullopt;
 }
@@ -320,14 +321,17 @@ McpServer::Reply McpServer::ReadResource(const Json& id, const Json& params) {
         // Compiled in, so the same for the whole session: read and written once, then sent as kept.
         auto kept = compiledInReads.find(uri);
         if (kept == compiledInReads.end()) {
-            ResourceReadResult read = readResource(uri);
+            ResourceReadResult read = readResource(uri, nullptr);
             if (!read.ok) return Reply::Now(ResourceReadResponse(id, std::move(read), uri));
             kept = compiledInReads.emplace(uri, ResourceContentsJson(read.contents, uri).Dump()).first;
         }
         return Reply::Kept(id, kept->second);
     }
     return Reply::Later(
-        id, [this, id, uri = std::move(uri)] { return ResourceReadResponse(id, readResource(uri), uri); },
+        id,
+        [this, id, uri = std::move(uri)](const CallCancellation* cancellation) {
+            return ResourceReadResponse(id, readResource(uri, cancellation), uri);
+        },
         ResourceReadRefused);
 }
 
@@ -359,8 +363,8 @@ McpServer::Reply McpServer::CallTool(const Json& id, const Json& params) {
     }
     return Reply::Later(
         id,
-        [this, id, name = std::move(name), arguments = std::move(arguments)] {
-            return MakeResultResponse(id, ToolCallResultJson(callTool(name, arguments)));
+        [this, id, name = std::move(name), arguments = std::move(arguments)](const CallCancellation* cancellation) {
+            return MakeResultResponse(id, ToolCallResultJson(callTool(name, arguments, cancellation)));
         },
         ToolCallRefused);
 }
@@ -380,7 +384,7 @@ void McpServer::Send(Reply reply, McpLineWriter& writer, McpEditorQueue& queue, 
         // request's id.
         case Reply::Kind::KeptResult:
             AppendResultResponseHead(buffer, reply.id);
-            if (buffer.size() + reply.result->size() + 1 > kMcpMaxLineBytes) {
+            if (buffer.size() + reply.result->size() + 1 > link::kLinkMessageLimit) {
                 buffer.clear();
                 AppendResponseLine(buffer, MakeInvalidRequestResponse());  // an id too long to answer under
                 break;
@@ -414,7 +418,7 @@ int McpServer::Run(std::istream& in, std::ostream& out) {
     std::string overlongId;
     // Once answers can no longer be written, the client cannot use more work: reading stops.
     while (!writer.Failed()) {
-        const McpLineStatus status = ReadBoundedLine(in, line, kMcpMaxLineBytes, &overlongId);
+        const McpLineStatus status = ReadBoundedLine(in, line, link::kLinkMessageLimit, &overlongId);
         if (status == McpLineStatus::End) break;
         if (status == McpLineStatus::TooLong) {
             // Answered under the request's id when the line had one, so the client's call ends now.
@@ -438,7 +442,5 @@ int McpServer::Run(std::istream& in, std::ostream& out) {
     in.tie(tied);
     return 0;
 }
-
-int McpServer::RunStdio() { return Run(std::cin, std::cout); }
 
 }  // namespace wn::automation

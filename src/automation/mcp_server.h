@@ -46,10 +46,7 @@ public:
     // answered at once; one that finds the queue full is refused at once as busy. At the end of
     // input the queued work finishes before Run returns 0.
     int Run(std::istream& in, std::ostream& out);
-    // Run on the process's standard input and output.
-    int RunStdio();
 
-    bool IsInitialized() const { return initialized; }
     bool IsReady() const { return ready; }
 
 private:

@@ -79,8 +79,12 @@ struct ResourceReadResult {
     static ResourceReadResult Failure(std::string code, std::string message);
 };
 
-using ToolCallHandler = std::function<ToolCallResult(std::string_view name, const platform::Json& arguments)>;
-using ResourceReader = std::function<ResourceReadResult(std::string_view uri)>;
+class CallCancellation;
+
+// A call's cancellation is raised when its caller gives it up; null when nobody can.
+using ToolCallHandler = std::function<ToolCallResult(std::string_view name, const platform::Json& arguments,
+                                                     const CallCancellation* cancellation)>;
+using ResourceReader = std::function<ResourceReadResult(std::string_view uri, const CallCancellation* cancellation)>;
 
 // Exact byte-wise name / uri comparison; the first match in list order, or null.
 const ToolDefinition* FindTool(const std::vector<ToolDefinition>& tools, std::string_view name);

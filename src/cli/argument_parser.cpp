@@ -3,7 +3,6 @@
 
 #include "automation/argument_validation.h"
 #include "automation/tool_types.h"
-#include "catalog/tool_catalog.h"
 #include "cli/option_table.h"
 #include "platform/failure.h"
 #include "platform/path_text.h"
@@ -201,10 +200,13 @@ bool ConvertFlagValue(const std::string& value, std::string_view flag, std::stri
     return true;
 }
 
-bool ParseToolArguments(std::string_view tool, const std::vector<std::string>& words, Json* arguments,
+bool TakesValueWord(const CliOption& option, const std::string* next) {
+    return option.kind != OptionKind::Boolean || (next && !next->starts_with("--"));
+}
+
+bool ParseToolArguments(const automation::ToolDefinition& tool, const std::vector<std::string>& words, Json* arguments,
                         std::string* error) {
-    const automation::ToolDefinition* definition = catalog::FindCatalogTool(tool);
-    const Json* properties = definition ? &definition->inputSchema.Get("properties") : nullptr;
+    const Json& properties = tool.inputSchema.Get("properties");
     std::map<std::string, Json, std::less<>> lists;
 
     std::size_t i = 0;
@@ -221,14 +223,13 @@ bool ParseToolArguments(std::string_view tool, const std::vector<std::string>& w
         }
 
         CliOptionMatch match;
-        const bool found = FindCliOption(tool, w, &match);
-        if (!found || !properties || !properties->IsObject() || !properties->Contains(match.name)) {
-            if (IsKnownFlag(w))
-                return Fail(error, w + " is not an option for " + std::string(tool) + ValidOptionsHint(tool));
+        const bool found = FindCliOption(tool.name, w, &match);
+        if (!found || !properties.IsObject() || !properties.Contains(match.name)) {
+            if (IsKnownFlag(w)) return Fail(error, w + " is not an option for " + tool.name + ValidOptionsHint(tool));
             return Fail(error, "unknown option: " + w + ValidOptionsHint(tool));
         }
         const CliOption& option = *match.option;
-        if (option.kind == OptionKind::Boolean && (!value || value->starts_with("--"))) {
+        if (!TakesValueWord(option, value)) {
             arguments->Set(match.name, Json(true));
             i += 1;
             continue;

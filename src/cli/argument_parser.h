@@ -8,12 +8,22 @@
 #include <string_view>
 #include <vector>
 
+namespace wn::automation {
+struct ToolDefinition;
+}
+
 namespace wn::cli {
+
+struct CliOption;
 
 // Each flag is read as its row in the option table says. True on success; on failure error holds one message
 // and arguments may hold what was set before the fault.
-bool ParseToolArguments(std::string_view tool, const std::vector<std::string>& words, platform::Json* arguments,
-                        std::string* error);
+bool ParseToolArguments(const automation::ToolDefinition& tool, const std::vector<std::string>& words,
+                        platform::Json* arguments, std::string* error);
+
+// Whether a flag of this row takes next, the word after it, as its value. A boolean flag does not when there
+// is no next word or the next word is itself a flag: it is then set to true.
+bool TakesValueWord(const CliOption& option, const std::string* next);
 
 // Converts one flag value by kind ("boolean", "integer", "number", "object", "array"; anything else is text).
 bool ConvertFlagValue(const std::string& value, std::string_view flag, std::string_view kind, platform::Json* out,

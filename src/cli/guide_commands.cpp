@@ -1,8 +1,9 @@
 #include "cli/guide_commands.h"
 
 #include "catalog/agent_guide.h"
+#include "cli/exit_codes.h"
 #include "cli/help_book_json.h"
-#include "cli/run_cli.h"
+#include "cli/usage.h"
 #include "platform/product_info.h"
 #include "platform/text.h"
 
@@ -44,11 +45,11 @@ OptionsOutcome ParseGuideOptions(const CliArgs& args, const char* usage, const c
             json = true;
         } else if (IsHelpArg(arg)) {
             streams.out << usage;
-            *exitCode = 0;
+            *exitCode = kExitOk;
             return OptionsOutcome::Exit;
         } else {
             streams.err << unknownPrefix << platform::ValidUtf8(arg) << "\n";
-            *exitCode = 2;
+            *exitCode = kExitBadArguments;
             return OptionsOutcome::Exit;
         }
     }
@@ -96,31 +97,31 @@ void WriteUserGuideText(const Json& book, std::ostream& out) {
 }  // namespace
 
 int RunGuideCommand(const CliArgs& args, CliStreams streams) {
-    int exitCode = 0;
+    int exitCode = kExitOk;
     const OptionsOutcome outcome =
         ParseGuideOptions(args, kGuideUsage, "Unknown guide option: ", streams, &exitCode);
     if (outcome == OptionsOutcome::Exit) return exitCode;
     const Json guide = catalog::BuildAgentGuide();
     if (outcome == OptionsOutcome::JsonForm) {
         streams.out << guide.Dump() << "\n";
-        return 0;
+        return kExitOk;
     }
     WriteGuideText(guide, streams.out);
-    return 0;
+    return kExitOk;
 }
 
 int RunUserGuideCommand(const CliArgs& args, CliStreams streams) {
-    int exitCode = 0;
+    int exitCode = kExitOk;
     const OptionsOutcome outcome =
         ParseGuideOptions(args, kUserGuideUsage, "Unknown user-guide option: ", streams, &exitCode);
     if (outcome == OptionsOutcome::Exit) return exitCode;
     const Json book = HelpBookJson();
     if (outcome == OptionsOutcome::JsonForm) {
         streams.out << book.Dump() << "\n";
-        return 0;
+        return kExitOk;
     }
     WriteUserGuideText(book, streams.out);
-    return 0;
+    return kExitOk;
 }
 
 }  // namespace wn::cli

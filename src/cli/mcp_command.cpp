@@ -11,7 +11,10 @@ namespace wn::cli {
 int RunMcpCommand(CliStreams streams) {
     // One client, with the default name, folder and timeouts, serves tool calls and editor-backed reads.
     automation::BridgeClient client(automation::BridgeOptions{});
-    automation::ResourceReader reader = [&client](std::string_view uri) { return ReadResource(client, uri); };
+    automation::ResourceReader reader = [&client](std::string_view uri,
+                                                  const automation::CallCancellation* cancellation) {
+        return ReadResource(client, uri, cancellation);
+    };
     automation::ReadStandardInputAsBinary();
     return automation::RunMcpBridge(client, catalog::CatalogToolSource(), catalog::ResourceCatalog(), std::move(reader),
                                     ReadsFromEditor, streams.in, streams.out);

@@ -1,7 +1,7 @@
 #include "cli/option_table.h"
 
 #include "automation/tool_types.h"
-#include "catalog/tool_catalog.h"
+#include "link/link_message.h"
 #include "platform/json.h"
 
 #include <set>
@@ -523,7 +523,7 @@ constexpr OptionRow kOptionRows[] = {
     {"curve", kObject, "--curve-json"},
     {"discrete_value", kObject},
     {.key = "edit_mask.definition", .kind = kObject, .flag = "--definition-file", .source = ValueSource::JsonFile,
-     .maxFileBytes = kMaxArgumentFileBytes},
+     .maxFileBytes = link::kLinkMessageLimit},
     // "array" of "integer": 12 keys
     {"bin_ids", kIntegerList},
     {"clip_ids", kIntegerList, "--clip-id"},
@@ -533,7 +533,7 @@ constexpr OptionRow kOptionRows[] = {
     {"media_ids", kIntegerList},
     {"sequence_ids", kIntegerList},
     {.key = "set_media_beats.ticks", .kind = kIntegerList, .flag = "--ticks-file", .source = ValueSource::JsonFile,
-     .rule = ValueRule::WholeNumberTicks, .maxFileBytes = kMaxArgumentFileBytes},
+     .rule = ValueRule::WholeNumberTicks, .maxFileBytes = link::kLinkMessageLimit},
     {"source_clip_ids", kIntegerList, "--source-clip-id"},
     {"target_clip_ids", kIntegerList, "--target-clip-id"},
     {"ticks", kIntegerList, "--tick"},
@@ -549,9 +549,9 @@ constexpr OptionRow kOptionRows[] = {
     {"visual_catalog.collections", kStringList},
     // "array" of "object": 2 keys
     {.key = "add_mask_area.points", .kind = kObjectList, .flag = "--points-file", .source = ValueSource::JsonFile,
-     .maxFileBytes = kMaxArgumentFileBytes},
+     .maxFileBytes = link::kLinkMessageLimit},
     {.key = "keep_ranges", .kind = kObjectList, .flag = "--keep-ranges-file", .source = ValueSource::JsonFile,
-     .maxFileBytes = kMaxArgumentFileBytes},
+     .maxFileBytes = link::kLinkMessageLimit},
 };
 
 // File forms of arguments that also have a row of their own: the flag names a file whose content becomes the
@@ -716,12 +716,10 @@ std::string ValidOptionsList(const automation::ToolDefinition& tool) {
     return list;
 }
 
-std::string ValidOptionsHint(std::string_view tool) {
-    const automation::ToolDefinition* definition = catalog::FindCatalogTool(tool);
-    if (!definition) return {};
-    const std::string list = ValidOptionsList(*definition);
+std::string ValidOptionsHint(const automation::ToolDefinition& tool) {
+    const std::string list = ValidOptionsList(tool);
     if (!list.empty()) return "; valid options: " + list;
-    return "; " + std::string(tool) + " takes no options";
+    return "; " + tool.name + " takes no options";
 }
 
 }  // namespace wn::cli

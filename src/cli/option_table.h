@@ -13,8 +13,6 @@ struct ToolDefinition;
 
 namespace wn::cli {
 
-// Largest JSON argument file read for a file flag; a tool call bigger than this could not cross the link anyway.
-inline constexpr std::uint64_t kMaxArgumentFileBytes = 8u * 1024u * 1024u;
 // Largest Lottie file taken by --lottie-json-file.
 inline constexpr std::uint64_t kMaxLottieFileBytes = 4u * 1024u * 1024u;
 
@@ -68,6 +66,6 @@ bool FindCliOption(std::string_view tool, std::string_view flag, CliOptionMatch*
 bool IsKnownFlag(std::string_view flag);
 const CliOption* OptionFor(std::string_view tool, const std::string& argument);
 std::string ValidOptionsList(const automation::ToolDefinition& tool);
-std::string ValidOptionsHint(std::string_view tool);
+std::string ValidOptionsHint(const automation::ToolDefinition& tool);
 
 }  // namespace wn::cli

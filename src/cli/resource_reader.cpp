@@ -47,7 +47,8 @@ ResourceReadResult FromToolCall(std::string_view uri, const ToolCallResult& resu
 
 }  // namespace
 
-ResourceReadResult ReadResourceVia(const automation::ToolCallHandler& callTool, std::string_view uri) {
+ResourceReadResult ReadResourceVia(const automation::ToolCallHandler& callTool, std::string_view uri,
+                                   const automation::CallCancellation* cancellation) {
     if (uri == kAgentGuideUri) return JsonContents(uri, catalog::BuildAgentGuide());
     if (uri == kHelpBookUri) return JsonContents(uri, HelpBookJson());
     if (uri == "zorv://editor/sequence") {
@@ -55,19 +56,19 @@ ResourceReadResult ReadResourceVia(const automation::ToolCallHandler& callTool, 
         arguments.Set("clip_limit", static_cast<std::int64_t>(100));
         arguments.Set("include_clips", true);
         arguments.Set("include_markers", true);
-        return FromToolCall(uri, callTool("sequence_state", arguments));
+        return FromToolCall(uri, callTool("sequence_state", arguments, cancellation));
     }
     for (const ResourceTool& row : kResourceTools) {
-        if (row.uri == uri) return FromToolCall(uri, callTool(row.tool, Json::MakeObject()));
+        if (row.uri == uri) return FromToolCall(uri, callTool(row.tool, Json::MakeObject(), cancellation));
     }
     return ResourceReadResult::Failure("unknown_resource", "Zorvane does not publish this resource URI");
 }
 
 bool ReadsFromEditor(std::string_view uri) { return uri != kAgentGuideUri && uri != kHelpBookUri; }
 
-ResourceReadResult ReadResource(automation::BridgeClient& client, std::string_view uri) {
-    return ReadResourceVia(
-        [&client](std::string_view name, const Json& arguments) { return client.CallTool(name, arguments); }, uri);
+ResourceReadResult ReadResource(automation::BridgeClient& client, std::string_view uri,
+                                const automation::CallCancellation* cancellation) {
+    return ReadResourceVia(automation::ForwardToolCall(client), uri, cancellation);
 }
 
 }  // namespace wn::cli

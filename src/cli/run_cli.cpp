@@ -1,5 +1,6 @@
 #include "cli/run_cli.h"
 
+#include "cli/exit_codes.h"
 #include "cli/guide_commands.h"
 #include "cli/mcp_command.h"
 #include "cli/tool_command.h"
@@ -30,32 +31,30 @@ constexpr const char* kMcpUsage =
 
 }  // namespace
 
-bool IsHelpArg(const std::string& arg) { return arg == "--help" || arg == "-h"; }
-
 namespace {
 
 int RunCommand(const CliArgs& args, CliStreams streams) {
     if (args.empty()) {
         PrintUsage(streams.out);
-        return 2;
+        return kExitBadArguments;
     }
     const std::string& first = args[0];
     if (IsHelpArg(first)) {
         PrintUsage(streams.out);
-        return 0;
+        return kExitOk;
     }
     if (first == "--version" || first == "-V") {
         PrintVersion(args, streams.out);
-        return 0;
+        return kExitOk;
     }
     if (args.size() == 2 && IsHelpArg(args[1])) {
         if (first == "tools") {
             streams.out << kToolsUsage;
-            return 0;
+            return kExitOk;
         }
         if (first == "mcp") {
             streams.out << platform::ApplyTextSubstitutions(kMcpUsage, platform::kProductInfo);
-            return 0;
+            return kExitOk;
         }
     }
     if (first == "guide") return RunGuideCommand(args, streams);
@@ -63,7 +62,7 @@ int RunCommand(const CliArgs& args, CliStreams streams) {
     if (first == "mcp") return RunMcpCommand(streams);
     if (first == "tools") {
         PrintToolList(args, streams.out);
-        return 0;
+        return kExitOk;
     }
     return RunToolCommand(args, streams);
 }

@@ -8,7 +8,6 @@
 #include "cli/argument_checks.h"
 #include "cli/argument_parser.h"
 #include "cli/option_table.h"
-#include "cli/run_cli.h"
 #include "cli/tool_refusals.h"
 #include "cli/tool_help.h"
 #include "cli/usage.h"
@@ -66,8 +65,7 @@ constexpr std::array<std::string_view, 31> kRefusalCodes = {
 // Whether the parser would take the word after this flag as its value.
 bool FlagTakesValue(std::string_view tool, const std::string& flag, const std::string* next) {
     CliOptionMatch match;
-    if (flag != "--arguments" && FindCliOption(tool, flag, &match) && match.option->kind == OptionKind::Boolean)
-        return next && !next->starts_with("--");
+    if (flag != "--arguments" && FindCliOption(tool, flag, &match)) return TakesValueWord(*match.option, next);
     return true;
 }
 
@@ -168,7 +166,7 @@ int RunToolCommand(const automation::ToolDefinition& tool, const CliArgs& args, 
     if (auto refusal = RefusalOfWords(tool.name, options)) return Refuse(streams.err, *refusal);
 
     Json arguments = Json::MakeObject();
-    if (!ParseToolArguments(tool.name, options, &arguments, &error)) return Refuse(streams.err, error);
+    if (!ParseToolArguments(tool, options, &arguments, &error)) return Refuse(streams.err, error);
     automation::WholeNumbersAsIntegers(tool.inputSchema, &arguments);
     if (!CheckRequired(tool, &arguments, &error)) return Refuse(streams.err, error);
     if (auto refusal = RefusalOfArguments(tool.name, arguments)) return Refuse(streams.err, *refusal);
@@ -176,11 +174,10 @@ int RunToolCommand(const automation::ToolDefinition& tool, const CliArgs& args, 
     if (!CheckRanges(tool, arguments, &error)) return Refuse(streams.err, error);
     if (!automation::ValidateArguments(tool.inputSchema, arguments, &error)) return Refuse(streams.err, error);
 
-    automation::BridgeOptions bridgeOptions;
-    bridgeOptions.connectTimeoutMs = automation::kBridgeConnectTimeoutMs;
-    bridgeOptions.callTimeoutMs = automation::kBridgeCallTimeoutMs;
-    automation::BridgeClient client(std::move(bridgeOptions));
-    const automation::ToolCallResult result = client.CallTool(tool.name, arguments);
+    // The default name, folder and timeouts.
+    automation::BridgeClient client(automation::BridgeOptions{});
+    // Nobody can give a one-shot call up: it has no cancellation.
+    const automation::ToolCallResult result = client.CallTool(tool.name, arguments, nullptr);
     return PrintToolResult(tool.name, result, imageFolder, streams.out);
 }
 

@@ -2,6 +2,7 @@
 // One tool call from the command line: flags to arguments, checks, the call, images and the output line.
 
 #include "cli/cli_context.h"
+#include "cli/exit_codes.h"
 
 #include <filesystem>
 #include <ostream>
@@ -15,16 +16,6 @@ struct ToolCallResult;
 }  // namespace wn::automation
 
 namespace wn::cli {
-
-// Exit codes of the command line.
-enum CliExitCode : int {
-    kExitOk = 0,
-    kExitBadArguments = 2,
-    kExitCallFailed = 3,
-    kExitEditorNotRunning = 4,
-    kExitRefused = 5,
-    kExitOutputFailed = 6,  // standard output could not be written; any command
-};
 
 // The tool path of RunCli: an unknown name, a tool's help, or one call; args[0] is the tool name.
 int RunToolCommand(const CliArgs& args, CliStreams streams);

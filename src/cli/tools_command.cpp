@@ -1,5 +1,6 @@
 #include "cli/tools_command.h"
 
+#include "cli/exit_codes.h"
 #include "cli/option_table.h"
 
 #include "automation/tool_types.h"
@@ -47,10 +48,6 @@ void PrintToolLines(const automation::ToolDefinition& tool, std::string& text) {
 
 }  // namespace
 
-std::string ToolListText(const std::vector<automation::ToolDefinition>& tools) {
-    return automation::ToolListingText(tools);
-}
-
 int PrintToolList(const CliArgs& args, std::ostream& out) {
     // Each definition is written as it is built and then dropped: the catalog is never held whole,
     // so the memory of one tool is reused by the next instead of a fresh block for every schema.
@@ -59,13 +56,13 @@ int PrintToolList(const CliArgs& args, std::ostream& out) {
             automation::ToolListingWriter writer(&out);
             catalog::WriteCatalogListing(writer);
             out << "\n";
-            return 0;
+            return kExitOk;
         }
     }
     std::string text;
     catalog::VisitToolCatalog([&text](automation::ToolDefinition&& tool) { PrintToolLines(tool, text); });
     out << text;
-    return 0;
+    return kExitOk;
 }
 
 }  // namespace wn::cli

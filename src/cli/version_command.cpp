@@ -1,5 +1,7 @@
 #include "cli/version_command.h"
 
+#include "cli/exit_codes.h"
+
 #include "platform/json.h"
 #include "platform/product_info.h"
 #include "platform/text.h"
@@ -17,11 +19,11 @@ int PrintVersion(const CliArgs& args, std::ostream& out) {
         version.Set("file_version", std::string(kProductInfo.fileVersion));
         version.Set("version", std::string(kProductInfo.version));
         out << version.Dump(0) << "\n";
-        return 0;
+        return kExitOk;
     }
     const std::string name = platform::ApplyTextSubstitutions(platform::WideToUtf8(kProductInfo.displayName), kProductInfo);
     out << name << " " << kProductInfo.version << " (build " << kProductInfo.buildNumber << ")\n";
-    return 0;
+    return kExitOk;
 }
 
 }  // namespace wn::cli

@@ -38,8 +38,7 @@ private:
     std::unique_ptr<Impl> impl_;
 };
 
-// Longest accepted incoming line; a longer one ends the connection with this text.
-inline constexpr std::size_t kLinkMessageLimit = 8388608;
+// An incoming line longer than kLinkMessageLimit ends the connection with this text.
 inline constexpr const char* kLinkSizeLimitError = "link message exceeds the size limit";
 
 }  // namespace wn::link

@@ -1,6 +1,7 @@
 #pragma once
 // One message of the editor link: a JSON object written as one line.
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -31,6 +32,10 @@ struct LinkMessage {
 
 inline constexpr std::string_view kLinkProtocol = "wn-link";
 inline constexpr std::int64_t kLinkVersion = 1;
+
+// Longest accepted incoming line. A tool call larger than this could never reach the editor, so the MCP
+// server's input lines and the argument files of the command line are bounded by it too.
+inline constexpr std::size_t kLinkMessageLimit = 8388608;
 
 // The wire line of the message, line feed included.
 std::string SerializeLinkMessage(const LinkMessage& message);

@@ -253,20 +253,6 @@ Json& Json::Set(std::string key, Json value) {
     return *this;
 }
 
-Json& Json::Reserve(std::size_t count) {
-    if (kind_ == Kind::Array) {
-        array_.reserve(count);
-        return *this;
-    }
-    if (kind_ != Kind::Object) {
-        Release();
-        new (&object_) Object();
-        kind_ = Kind::Object;
-    }
-    object_.reserve(count);
-    return *this;
-}
-
 Json& Json::PushBack(Json value) {
     if (kind_ != Kind::Array) {
         Release();

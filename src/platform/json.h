@@ -77,9 +77,6 @@ public:
     std::string_view StringView() const noexcept;
 
     Json& Set(std::string key, Json value);
-    // Room for this many members (object) or elements (array), so a builder that knows its size
-    // allocates once. A value of another kind becomes an empty object.
-    Json& Reserve(std::size_t count);
     Json& PushBack(Json value);
 
     // Compact (indent <= 0) or indented text; indented text ends with one line feed.

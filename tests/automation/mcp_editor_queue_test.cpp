@@ -26,7 +26,7 @@ protected:
     }};
 
     static McpEditorQueue::Work Answer(std::string text) {
-        return [text] { return Json(text); };
+        return [text](const CallCancellation*) { return Json(text); };
     }
 
     void Push(Json id, McpEditorQueue::Work work) {
@@ -36,7 +36,7 @@ protected:
 
     // A request that starts, says so, and waits for the test to let it finish.
     McpEditorQueue::Work Held(std::promise<void>& started, std::shared_future<void> release) {
-        return [&started, release] {
+        return [&started, release](const CallCancellation*) {
             started.set_value();
             release.wait();
             return Json("held");

@@ -63,11 +63,12 @@ protected:
     McpServer MakeServer(bool withResources = true) {
         return McpServer(
             tools,
-            [this](std::string_view name, const Json& arguments) {
+            [this](std::string_view name, const Json& arguments, const CallCancellation*) {
                 calls.push_back({std::string(name), arguments});
                 return next;
             },
-            withResources ? &resources : nullptr, [this](std::string_view) { return nextRead; });
+            withResources ? &resources : nullptr,
+            [this](std::string_view, const CallCancellation*) { return nextRead; });
     }
 
     static void Handshake(McpServer& server) {
@@ -276,27 +277,29 @@ TEST_F(McpServerTest, NoLineIsLongerThanTheInputLimit) {
     for (int id = 1; id <= 5; ++id) input += call + std::to_string(id) + "}\n";
     // An error message quoting a name, and an id, that grow past the limit once written: a raw control
     // byte, which the parser takes as it stands, is written as a six-byte escape.
-    const std::string controls(kMcpMaxLineBytes / 5, '\x01');
+    const std::string controls(wn::link::kLinkMessageLimit / 5, '\x01');
     input += R"({"jsonrpc":"2.0","id":6,"method":"tools/call","params":{"name":"n)" + controls + "\"}}\n";
     input += R"({"jsonrpc":"2.0","method":"ping","id":")" + controls + "\"}\n";
     input += R"({"jsonrpc":"2.0","method":"ping","id":8})" "\n";
     // Quotes take two bytes each once the text item escapes them: this result fits once as it is,
     // but not as text.
     Json quotes = Json::MakeArray();
-    for (std::size_t i = 0; i < kMcpMaxLineBytes / 8; ++i) quotes.PushBack("\"\"");
+    for (std::size_t i = 0; i < wn::link::kLinkMessageLimit / 8; ++i) quotes.PushBack("\"\"");
     Json quoted = Json::MakeObject();
     quoted.Set("q", std::move(quotes));
     const std::vector<ToolCallResult> results = {
-        ToolCallResult::Success(Parse(R"({"data":")" + std::string(kMcpMaxLineBytes / 2 - 200, 'x') + "\"}")),
-        ToolCallResult::Success(Parse(R"({"data":")" + std::string(kMcpMaxLineBytes / 2, 'x') + "\"}")),
-        ToolCallResult::Success(Parse(R"({"data":")" + std::string(kMcpMaxLineBytes - 200, 'x') + "\"}")),
+        ToolCallResult::Success(Parse(R"({"data":")" + std::string(wn::link::kLinkMessageLimit / 2 - 200, 'x') + "\"}")),
+        ToolCallResult::Success(Parse(R"({"data":")" + std::string(wn::link::kLinkMessageLimit / 2, 'x') + "\"}")),
+        ToolCallResult::Success(Parse(R"({"data":")" + std::string(wn::link::kLinkMessageLimit - 200, 'x') + "\"}")),
         ToolCallResult::Success(std::move(quoted)),
-        ToolCallResult::Failure("export_busy", std::string(kMcpMaxLineBytes / 2, 'm')),
+        ToolCallResult::Failure("export_busy", std::string(wn::link::kLinkMessageLimit / 2, 'm')),
     };
     std::size_t next = 0;
     McpServer server(
-        tools, [&](std::string_view, const Json&) { return results[next++]; }, &resources,
-        [](std::string_view) { return ResourceReadResult::Success(ResourceContents::Text("", "{}", "application/json")); });
+        tools, [&](std::string_view, const Json&, const CallCancellation*) { return results[next++]; }, &resources,
+        [](std::string_view, const CallCancellation*) {
+            return ResourceReadResult::Success(ResourceContents::Text("", "{}", "application/json"));
+        });
     std::istringstream in(input);
     std::ostringstream out;
     ASSERT_EQ(server.Run(in, out), 0);
@@ -305,7 +308,7 @@ TEST_F(McpServerTest, NoLineIsLongerThanTheInputLimit) {
     // Calls are answered by the editor's worker, so lines are found by their ids.
     std::map<std::string, Json> answers;
     for (const std::string& line : got) {
-        EXPECT_LE(line.size(), kMcpMaxLineBytes);
+        EXPECT_LE(line.size(), wn::link::kLinkMessageLimit);
         const Json answer = Parse(line);
         answers[answer.Get("id").Dump()] = answer;
     }
@@ -338,7 +341,7 @@ TEST_F(McpServerTest, NoLineIsLongerThanTheInputLimit) {
 
 TEST_F(McpServerTest, ResourceContentsOverTheLimitAreRefused) {
     nextRead = ResourceReadResult::Success(
-        ResourceContents::Text("", "{\"a\":\"" + std::string(kMcpMaxLineBytes / 2, '"') + "\"}", "application/json"));
+        ResourceContents::Text("", "{\"a\":\"" + std::string(wn::link::kLinkMessageLimit / 2, '"') + "\"}", "application/json"));
     McpServer server = MakeServer();
     std::istringstream in(std::string(kHandshakeLines) +
                           R"({"jsonrpc":"2.0","id":"r","method":"resources/read","params":{"uri":"zorv://b"}})" "\n");

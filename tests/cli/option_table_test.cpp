@@ -150,9 +150,9 @@ TEST(OptionTable, OptionForLooksUpByKey) {
 }
 
 TEST(OptionTable, ValidOptionsHints) {
-    EXPECT_EQ(ValidOptionsHint("ui_tree"), "; valid options: --depth <depth>, --named-only [true|false|yes|no|1|0]");
-    EXPECT_EQ(ValidOptionsHint("choreo_status"), "; choreo_status takes no options");
-    EXPECT_EQ(ValidOptionsHint("no_such_tool"), "");
+    EXPECT_EQ(ValidOptionsHint(Tool("ui_tree")),
+              "; valid options: --depth <depth>, --named-only [true|false|yes|no|1|0]");
+    EXPECT_EQ(ValidOptionsHint(Tool("choreo_status")), "; choreo_status takes no options");
     EXPECT_EQ(ValidOptionsList(Tool("choreo_seek")), "--frame <frame>, --seconds <seconds>");
     const std::string lottie = ValidOptionsList(Tool("add_lottie"));
     EXPECT_EQ(lottie.substr(lottie.size() - std::string("--lottie-json-file <file>").size()), "--lottie-json-file <file>");

@@ -22,7 +22,7 @@ struct Recorder {
     ToolCallResult answer = ToolCallResult::Success(Json::MakeObject());
 
     automation::ToolCallHandler Handler() {
-        return [this](std::string_view tool, const Json& arguments) {
+        return [this](std::string_view tool, const Json& arguments, const automation::CallCancellation*) {
             calls.emplace_back(std::string(tool), arguments.Dump());
             return answer;
         };
@@ -47,7 +47,7 @@ TEST(ResourceReaderTest, EditorResourcesBecomeOneReadOnlyToolCall) {
         recorder.answer.structured.Set("z", 1);
         recorder.answer.structured.Set("a", "x");
         recorder.answer.images.push_back({"image/png", {1, 2, 3}});
-        ResourceReadResult read = ReadResourceVia(recorder.Handler(), uri);
+        ResourceReadResult read = ReadResourceVia(recorder.Handler(), uri, nullptr);
         ASSERT_EQ(recorder.calls.size(), 1u) << uri;
         EXPECT_EQ(recorder.calls[0], std::make_pair(tool, std::string("{}")));
         ASSERT_TRUE(read.ok) << uri;
@@ -61,7 +61,7 @@ TEST(ResourceReaderTest, EditorResourcesBecomeOneReadOnlyToolCall) {
 
 TEST(ResourceReaderTest, SequenceAsksForTheFirstHundredClipsWithMarkers) {
     Recorder recorder;
-    ReadResourceVia(recorder.Handler(), "zorv://editor/sequence");
+    ReadResourceVia(recorder.Handler(), "zorv://editor/sequence", nullptr);
     ASSERT_EQ(recorder.calls.size(), 1u);
     EXPECT_EQ(recorder.calls[0].first, "sequence_state");
     EXPECT_EQ(recorder.calls[0].second, R"({"clip_limit":100,"include_clips":true,"include_markers":true})");
@@ -70,14 +70,14 @@ TEST(ResourceReaderTest, SequenceAsksForTheFirstHundredClipsWithMarkers) {
 TEST(ResourceReaderTest, FailuresKeepTheCallsCodeAndUnknownUrisAreRefused) {
     Recorder recorder;
     recorder.answer = ToolCallResult::Failure("app_unavailable", "the application is not running");
-    ResourceReadResult failed = ReadResourceVia(recorder.Handler(), "zorv://export/status");
+    ResourceReadResult failed = ReadResourceVia(recorder.Handler(), "zorv://export/status", nullptr);
     EXPECT_FALSE(failed.ok);
     EXPECT_EQ(failed.code, "app_unavailable");
     EXPECT_EQ(failed.message, "the application is not running");
     EXPECT_TRUE(failed.contents.empty());
 
     for (const char* uri : {"zorv://project/state/", "zorv://Project/State", "", "zorv://agent/guide?x"}) {
-        ResourceReadResult unknown = ReadResourceVia(recorder.Handler(), uri);
+        ResourceReadResult unknown = ReadResourceVia(recorder.Handler(), uri, nullptr);
         EXPECT_FALSE(unknown.ok);
         EXPECT_EQ(unknown.code, "unknown_resource") << uri;
         EXPECT_EQ(unknown.message, "Zorvane does not publish this resource URI");
@@ -87,8 +87,8 @@ TEST(ResourceReaderTest, FailuresKeepTheCallsCodeAndUnknownUrisAreRefused) {
 
 TEST(ResourceReaderTest, CompiledInDocumentsNeedNoEditor) {
     Recorder recorder;
-    ResourceReadResult guide = ReadResourceVia(recorder.Handler(), "zorv://agent/guide");
-    ResourceReadResult book = ReadResourceVia(recorder.Handler(), "zorv://help/book");
+    ResourceReadResult guide = ReadResourceVia(recorder.Handler(), "zorv://agent/guide", nullptr);
+    ResourceReadResult book = ReadResourceVia(recorder.Handler(), "zorv://help/book", nullptr);
     EXPECT_TRUE(recorder.calls.empty());
     ASSERT_TRUE(guide.ok && book.ok);
     EXPECT_EQ(guide.contents[0].text, catalog::BuildAgentGuide().Dump());
@@ -99,7 +99,7 @@ TEST(ResourceReaderTest, CompiledInDocumentsNeedNoEditor) {
 TEST(ResourceReaderTest, EveryListedResourceHasAReader) {
     for (const auto& resource : catalog::ResourceCatalog()) {
         Recorder recorder;
-        EXPECT_TRUE(ReadResourceVia(recorder.Handler(), resource.uri).ok) << resource.uri;
+        EXPECT_TRUE(ReadResourceVia(recorder.Handler(), resource.uri, nullptr).ok) << resource.uri;
     }
 }
 

@@ -1,4 +1,5 @@
 #include "cli/run_cli.h"
+#include "cli/usage.h"
 #include "platform/app_identity.h"
 
 #include <gtest/gtest.h>

@@ -40,7 +40,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     const wn::automation::BridgeClient client(std::move(options));
-    const auto result = client.CallTool(tool, arguments);
+    const auto result = client.CallTool(tool, arguments, nullptr);
 
     Json out = Json::MakeObject();
     out.Set("ok", result.ok);
