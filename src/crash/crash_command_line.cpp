@@ -1,37 +1,17 @@
 #include "crash/crash_command_line.h"
 
+#include "platform/windows_argument.h"
+
 namespace wn::crash {
 
 namespace {
 
 bool IsBlank(wchar_t c) { return c == L' ' || c == L'\t'; }
 
-bool NeedsWindowsQuotes(std::wstring_view argument) {
-    return argument.empty() || argument.find_first_of(L" \t\n\v\r\"") != std::wstring_view::npos;
-}
-
 // The characters a POSIX shell reads literally outside quotes (letters of other scripts included).
 bool IsShellSafe(wchar_t c) {
     return (c >= L'a' && c <= L'z') || (c >= L'A' && c <= L'Z') || (c >= L'0' && c <= L'9') || c >= 0x80 ||
            std::wstring_view(L"@%+=:,./_-").find(c) != std::wstring_view::npos;
-}
-
-std::wstring QuoteWindows(std::wstring_view argument) {
-    if (!NeedsWindowsQuotes(argument)) return std::wstring(argument);
-    std::wstring quoted = L"\"";
-    std::size_t backslashes = 0;
-    for (wchar_t c : argument) {
-        if (c == L'\\') {
-            ++backslashes;
-            continue;
-        }
-        // Backslashes read literally unless a quote follows them: then each one is doubled.
-        quoted.append(c == L'"' ? 2 * backslashes + 1 : backslashes, L'\\');
-        backslashes = 0;
-        quoted += c;
-    }
-    quoted.append(2 * backslashes, L'\\');
-    return quoted + L"\"";
 }
 
 std::wstring QuotePosix(std::wstring_view argument) {
@@ -109,7 +89,7 @@ std::vector<std::wstring> SplitWindowsCommandLine(std::wstring_view line) {
 }
 
 std::wstring QuoteArgument(std::wstring_view argument, ArgumentQuoting quoting) {
-    return quoting == ArgumentQuoting::Windows ? QuoteWindows(argument) : QuotePosix(argument);
+    return quoting == ArgumentQuoting::Windows ? platform::QuoteWindowsArgument(argument) : QuotePosix(argument);
 }
 
 }  // namespace wn::crash

@@ -5,29 +5,11 @@
 #include <thread>
 
 #include "platform/text.h"
+#include "platform/windows_argument.h"
 
 namespace wn::tools {
 
 namespace {
-
-std::wstring QuoteArgument(const std::wstring& argument) {
-    if (!argument.empty() && argument.find_first_of(L" \t\"") == std::wstring::npos) return argument;
-    std::wstring quoted = L"\"";
-    std::size_t backslashes = 0;
-    for (wchar_t c : argument) {
-        if (c == L'\\') {
-            ++backslashes;
-            continue;
-        }
-        if (c == L'"') quoted.append(backslashes * 2 + 1, L'\\');
-        else quoted.append(backslashes, L'\\');
-        backslashes = 0;
-        quoted.push_back(c);
-    }
-    quoted.append(backslashes * 2, L'\\');
-    quoted.push_back(L'"');
-    return quoted;
-}
 
 double FileTimeSeconds(const FILETIME& time) {
     ULARGE_INTEGER value;
@@ -50,8 +32,8 @@ namespace {
 
 // output: the handle given to the child as standard output and standard error, or none to inherit.
 ChildProcess Spawn(const std::string& program, const std::vector<std::string>& arguments, HANDLE output) {
-    std::wstring commandLine = QuoteArgument(platform::Utf8ToWide(program));
-    for (const auto& argument : arguments) commandLine += L" " + QuoteArgument(platform::Utf8ToWide(argument));
+    std::wstring commandLine = platform::QuoteWindowsArgument(platform::Utf8ToWide(program));
+    for (const auto& argument : arguments) commandLine += L" " + platform::QuoteWindowsArgument(platform::Utf8ToWide(argument));
     STARTUPINFOW startup{};
     startup.cb = sizeof startup;
     if (output) {
