@@ -137,8 +137,8 @@ std::string CleanAttachmentName(const std::string& name) {
     return clean;
 }
 
-bool WriteCrashLogsArchive(const std::wstring& archivePath, const std::wstring& reportPath, std::string* reason,
-                           const CrashArchiveLimits& limits) {
+bool WriteCrashLogsArchive(const std::wstring& archivePath, const std::wstring& reportPath,
+                           const CrashArchiveLimits& limits, std::string* reason) {
     const fs::path report = platform::PathFromWide(reportPath);
     const std::wstring stem = platform::PathToWide(report.stem());
     const std::string folder = platform::WideToUtf8(stem);
@@ -191,7 +191,7 @@ bool WriteArchiveBesideReport(const CrashDialogModel& model, std::wstring* archi
     if (folder.empty()) return Fail(reason, "no directory is available for the crash logs");
     const std::wstring archive = platform::JoinPathText(folder, DefaultArchiveName(model.reportPath));
     if (archivePath) *archivePath = archive;
-    return WriteCrashLogsArchive(archive, model.reportPath, reason);
+    return WriteCrashLogsArchive(archive, model.reportPath, {}, reason);
 }
 
 bool CopyCrashLogsToClipboard(const CrashDialogModel& model, std::wstring* archivePath, std::string* reason) {
@@ -226,7 +226,7 @@ bool SaveCrashLogsWith(platform::DialogService& dialogs, const CrashDialogModel&
     }
     const std::wstring path = platform::PathToWide(*chosen);
     if (chosenPath) *chosenPath = path;
-    return WriteCrashLogsArchive(path, model.reportPath, reason);
+    return WriteCrashLogsArchive(path, model.reportPath, {}, reason);
 }
 
 bool SaveCrashLogsAs(void* owner, const CrashDialogModel& model, std::wstring* chosenPath, std::string* reason) {

@@ -22,16 +22,16 @@ struct CrashArchiveLimits {
 };
 
 // Gathers the members and writes the archive; reason gets a lower-case phrase on failure.
-bool WriteCrashLogsArchive(const std::wstring& archivePath, const std::wstring& reportPath, std::string* reason,
-                           const CrashArchiveLimits& limits = {});
+[[nodiscard]] bool WriteCrashLogsArchive(const std::wstring& archivePath, const std::wstring& reportPath,
+                                         const CrashArchiveLimits& limits, std::string* reason);
 // The archive named after the report, beside it (or in the temporary folder).
-bool WriteArchiveBesideReport(const CrashDialogModel& model, std::wstring* archivePath, std::string* reason);
+[[nodiscard]] bool WriteArchiveBesideReport(const CrashDialogModel& model, std::wstring* archivePath, std::string* reason);
 // True only when the archive went on the clipboard as a file; otherwise the report text is offered
 // as text and the result is false.
-bool CopyCrashLogsToClipboard(const CrashDialogModel& model, std::wstring* archivePath, std::string* reason);
+[[nodiscard]] bool CopyCrashLogsToClipboard(const CrashDialogModel& model, std::wstring* archivePath, std::string* reason);
 // Asks where to save; false with empty path and reason when the user cancels.
-bool SaveCrashLogsAs(void* owner, const CrashDialogModel& model, std::wstring* chosenPath, std::string* reason);
-bool SaveCrashLogsWith(platform::DialogService& dialogs, const CrashDialogModel& model, std::wstring* chosenPath,
+[[nodiscard]] bool SaveCrashLogsAs(void* owner, const CrashDialogModel& model, std::wstring* chosenPath, std::string* reason);
+[[nodiscard]] bool SaveCrashLogsWith(platform::DialogService& dialogs, const CrashDialogModel& model, std::wstring* chosenPath,
                        std::string* reason);
 platform::SaveDialogOptions CrashLogsSaveRequest(const CrashDialogModel& model);
 

@@ -9,7 +9,7 @@
 
 #include "crash/crash_capture.h"
 #include "crash/crash_state.h"
-#include "crash/crash_test_hooks.h"
+#include "crash/crash_test_variables.h"
 
 namespace wn::crash {
 

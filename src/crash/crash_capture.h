@@ -65,7 +65,7 @@ void RecordInvalidParameterFacts(CrashFacts& facts, const wchar_t* expression, c
 
 enum class CrashClaim { Owner, SameThreadAgain, OtherThread };
 // One compare-and-exchange of the state's crash owner from 0 to tid.
-CrashClaim ClaimCrashHandling(std::uint64_t tid);
+[[nodiscard]] CrashClaim ClaimCrashHandling(std::uint64_t tid);
 
 // Copies up to capacity - 1 units and ends with a zero; nothing is allocated.
 void CopyFixed(char* target, std::size_t capacity, const char* source);

@@ -15,6 +15,7 @@
 #include "crash/crash_state.h"
 #include "platform/app_identity.h"
 #include "platform/data_folders.h"
+#include "platform/local_time.h"
 #include "platform/path_text.h"
 
 namespace wn::crash {
@@ -22,8 +23,9 @@ namespace wn::crash {
 namespace {
 
 std::wstring FormatTicks(std::int64_t ticks, const wchar_t* format) {
-    BrokenDownTime time;
-    LocalTimeOf(ticks / 10'000'000, &time);
+    // A time the system cannot convert shows as the start of 1970.
+    const platform::LocalDateTime time =
+        platform::LocalTimeOf(ticks / 10'000'000).value_or(platform::LocalDateTime{1970, 1, 1, 0, 0, 0});
     wchar_t buffer[64];
     std::swprintf(buffer, 64, format, time.year, time.month, time.day, time.hour, time.minute, time.second);
     return buffer;

@@ -8,10 +8,6 @@ namespace wn::crash {
 
 void InstallCrashHandlers();
 
-// Gives the calling thread what it needs to report its own crash (on POSIX an alternate signal
-// stack, so that a stack overflow can still be reported). Once per thread; later calls do nothing.
-void PrepareThreadForCrashes();
-
 // The C runtime's invalid-parameter handler; on platforms without that mechanism the test hook
 // calls it directly. Never returns.
 [[noreturn]] void OnInvalidParameter(const wchar_t* expression, const wchar_t* function, const wchar_t* file,

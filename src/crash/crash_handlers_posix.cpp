@@ -8,12 +8,12 @@
 
 #include <atomic>
 #include <exception>
-#include <memory>
 
 #include "crash/crash_bound.h"
 #include "crash/crash_capture.h"
 #include "crash/crash_platform.h"
 #include "crash/crash_record_posix.h"
+#include "crash/crash_worker_posix.h"
 #include "crash/crash_step.h"
 #include "crash/crash_wait.h"
 
@@ -22,24 +22,12 @@ namespace wn::crash {
 namespace {
 
 constexpr int kHandledSignals[] = {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT};
-constexpr std::size_t kAltStackBytes = 64 * 1024;
 constexpr std::size_t kWorkerStackBytes = 1024 * 1024;
 // Frames of the machinery on a path that is not a signal: the unwinding, the capture, FatalExit and
 // the handler.
 constexpr int kFatalExitFrames = 4;
 
 PosixCrashRecord g_record;
-
-// Frees the stack when its thread ends, after switching it off.
-struct AltStack {
-    std::unique_ptr<char[]> memory;
-    ~AltStack() {
-        if (!memory) return;
-        stack_t off{};
-        off.ss_flags = SS_DISABLE;
-        ::sigaltstack(&off, nullptr);
-    }
-};
 
 // Gives one signal a plain handler (or SIG_DFL) and lets the calling thread receive it.
 void HandleAndUnblock(int signalNumber, void (*handler)(int)) {
@@ -87,7 +75,8 @@ void CrashWorkerMain(void*) { RunCrashWorker(g_record); }
 void ReportAndWait() {
     HandleAndUnblock(SIGALRM, OnReportTimeout);
     ::alarm((CrashBoundMilliseconds() + 999) / 1000 + 1);
-    ReportCrashWithinBound(CrashWorkerMain, nullptr, kWorkerStackBytes, g_record.facts, [] { ::alarm(0); });
+    // The process ends next whether the report was finished or given up.
+    (void)ReportCrashWithinBound(CrashWorkerMain, nullptr, kWorkerStackBytes, g_record.facts, [] { ::alarm(0); });
 }
 
 struct FrameSink {
@@ -210,17 +199,6 @@ __attribute__((noinline)) void FatalExitAfterClaim() {
 }
 
 }  // namespace
-
-void PrepareThreadForCrashes() {
-    thread_local AltStack altStack;
-    if (altStack.memory) return;
-    // Not zeroed: untouched stack pages cost nothing until a signal runs on them.
-    altStack.memory = std::make_unique_for_overwrite<char[]>(kAltStackBytes);
-    stack_t stack{};
-    stack.ss_sp = altStack.memory.get();
-    stack.ss_size = kAltStackBytes;
-    if (::sigaltstack(&stack, nullptr) != 0) altStack.memory.reset();
-}
 
 void OnInvalidParameter(const wchar_t* expression, const wchar_t* function, const wchar_t* file, unsigned int line,
                         std::uintptr_t) {

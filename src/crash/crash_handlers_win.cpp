@@ -8,6 +8,7 @@
 
 #include "crash/crash_capture.h"
 #include "crash/crash_record_win.h"
+#include "crash/crash_worker_win.h"
 #include "crash/crash_step.h"
 #include "crash/crash_wait.h"
 
@@ -168,8 +169,6 @@ __attribute__((noinline)) void OnAbortSignal(int) {
 }
 
 }  // namespace
-
-void PrepareThreadForCrashes() {}
 
 void OnInvalidParameter(const wchar_t* expression, const wchar_t* function, const wchar_t* file, unsigned int line,
                         std::uintptr_t) {

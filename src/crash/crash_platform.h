@@ -22,16 +22,9 @@ std::wstring PlatformName();
 // folder, the name carries the user's id); empty when such a folder cannot be had.
 std::wstring FallbackCrashFolder(const std::wstring& temporaryFolder, const std::wstring& internalName);
 
-struct BrokenDownTime {
-    int year = 1970;
-    int month = 1;
-    int day = 1;
-    int hour = 0;
-    int minute = 0;
-    int second = 0;
-};
-// Local time of whole seconds since 1970; false when the system cannot convert it.
-bool LocalTimeOf(std::int64_t seconds, BrokenDownTime* out);
+// Gives the calling thread what it needs to report its own crash (on POSIX an alternate signal
+// stack, so that a stack overflow can still be reported). Once per thread; later calls do nothing.
+void PrepareThreadForCrashes();
 
 struct CrashThreadStart {
     void (*entry)(void*) = nullptr;
@@ -39,10 +32,10 @@ struct CrashThreadStart {
 };
 // Runs start->entry(start->argument) on a new detached thread with a stack of stackBytes; false when
 // no thread could be had. The start record is the caller's and must outlive the thread's start.
-bool StartCrashThread(const CrashThreadStart* start, std::size_t stackBytes);
+[[nodiscard]] bool StartCrashThread(const CrashThreadStart* start, std::size_t stackBytes);
 
 enum class ExclusiveCreate { Created, Exists, Failed };
 // Creates an empty file that must not exist yet.
-ExclusiveCreate CreateFileExclusively(const std::wstring& path);
+[[nodiscard]] ExclusiveCreate CreateFileExclusively(const std::wstring& path);
 
 }  // namespace wn::crash

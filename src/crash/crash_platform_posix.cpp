@@ -2,14 +2,15 @@
 
 #include <fcntl.h>
 #include <pthread.h>
+#include <signal.h>
 #include <sys/syscall.h>
 #include <sys/utsname.h>
 #include <unistd.h>
 
 #include <cerrno>
-#include <ctime>
 #include <fstream>
 #include <iterator>
+#include <memory>
 
 #include "platform/data_folders.h"
 #include "platform/path_text.h"
@@ -20,6 +21,19 @@ namespace wn::crash {
 
 namespace {
 
+constexpr std::size_t kAltStackBytes = 64 * 1024;
+
+// Frees the stack when its thread ends, after switching it off.
+struct AltStack {
+    std::unique_ptr<char[]> memory;
+    ~AltStack() {
+        if (!memory) return;
+        stack_t off{};
+        off.ss_flags = SS_DISABLE;
+        ::sigaltstack(&off, nullptr);
+    }
+};
+
 void* RunCrashThread(void* start) {
     const auto* record = static_cast<const CrashThreadStart*>(start);
     record->entry(record->argument);
@@ -27,6 +41,17 @@ void* RunCrashThread(void* start) {
 }
 
 }  // namespace
+
+void PrepareThreadForCrashes() {
+    thread_local AltStack altStack;
+    if (altStack.memory) return;
+    // Not zeroed: untouched stack pages cost nothing until a signal runs on them.
+    altStack.memory = std::make_unique_for_overwrite<char[]>(kAltStackBytes);
+    stack_t stack{};
+    stack.ss_sp = altStack.memory.get();
+    stack.ss_size = kAltStackBytes;
+    if (::sigaltstack(&stack, nullptr) != 0) altStack.memory.reset();
+}
 
 bool StartCrashThread(const CrashThreadStart* start, std::size_t stackBytes) {
     pthread_attr_t attributes;
@@ -71,14 +96,6 @@ std::wstring PlatformName() {
     struct utsname name {};
     if (::uname(&name) != 0 || name.sysname[0] == '\0') return L"POSIX";
     return platform::Utf8ToWide(name.sysname);
-}
-
-bool LocalTimeOf(std::int64_t seconds, BrokenDownTime* out) {
-    const std::time_t time = static_cast<std::time_t>(seconds);
-    struct tm parts {};
-    if (::localtime_r(&time, &parts) == nullptr) return false;
-    *out = {parts.tm_year + 1900, parts.tm_mon + 1, parts.tm_mday, parts.tm_hour, parts.tm_min, parts.tm_sec};
-    return true;
 }
 
 ExclusiveCreate CreateFileExclusively(const std::wstring& path) {

@@ -1,6 +1,5 @@
 #include "crash/crash_platform.h"
 
-#include <ctime>
 
 #include <windows.h>
 
@@ -18,6 +17,8 @@ DWORD WINAPI RunCrashThread(void* start) {
 }
 
 }  // namespace
+
+void PrepareThreadForCrashes() {}
 
 bool StartCrashThread(const CrashThreadStart* start, std::size_t stackBytes) {
     HANDLE thread = CreateThread(nullptr, stackBytes, RunCrashThread, const_cast<CrashThreadStart*>(start),
@@ -42,14 +43,6 @@ std::wstring FallbackCrashFolder(const std::wstring& temporaryFolder, const std:
 }
 
 std::wstring PlatformName() { return L"Windows"; }
-
-bool LocalTimeOf(std::int64_t seconds, BrokenDownTime* out) {
-    const __time64_t time = seconds;
-    struct tm parts {};
-    if (_localtime64_s(&parts, &time) != 0) return false;
-    *out = {parts.tm_year + 1900, parts.tm_mon + 1, parts.tm_mday, parts.tm_hour, parts.tm_min, parts.tm_sec};
-    return true;
-}
 
 ExclusiveCreate CreateFileExclusively(const std::wstring& path) {
     HANDLE file = CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);

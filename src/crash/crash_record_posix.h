@@ -16,7 +16,4 @@ struct PosixCrashRecord {
     int exitSignal = 0;  // the signal re-raised at the end; 0 ends with kCrashExitCode
 };
 
-// Minidump-free work of the worker: the stack's text and the report.
-void RunCrashWorker(PosixCrashRecord& record);
-
 }  // namespace wn::crash

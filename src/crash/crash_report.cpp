@@ -10,6 +10,7 @@
 #include "crash/crash_dialog.h"
 #include "crash/crash_dialog_model.h"
 #include "crash/crash_files.h"
+#include "crash/crash_notice.h"
 #include "crash/crash_platform.h"
 #include "crash/crash_step.h"
 #include "crash/crash_wait.h"
@@ -130,20 +131,6 @@ bool ContainsNoCase(std::wstring_view text, std::wstring_view word) {
 }
 
 }  // namespace
-
-std::wstring FoldLineBreaks(std::wstring_view value) {
-    std::wstring folded;
-    folded.reserve(value.size());
-    for (std::size_t i = 0; i < value.size(); ++i) {
-        if (value[i] != L'\r' && value[i] != L'\n') {
-            folded += value[i];
-            continue;
-        }
-        folded += L' ';
-        while (i + 1 < value.size() && (value[i + 1] == L'\r' || value[i + 1] == L'\n')) ++i;
-    }
-    return folded;
-}
 
 void AppendReportField(std::wstring& text, std::wstring_view key, std::wstring_view value) {
     if (value.empty()) return;
@@ -433,22 +420,6 @@ bool WriteReportFile(const std::wstring& path, std::wstring_view text) {
     const bool wrote = static_cast<bool>(out);
     out.close();
     return wrote && !out.fail();
-}
-
-std::string FormatCrashNotice(std::wstring_view product, const CrashInfo& info, bool written,
-                              std::wstring_view reportPath) {
-    std::string notice = platform::WideToUtf8(product) + " crashed: " + platform::WideToUtf8(FoldLineBreaks(info.kind));
-    if (!info.details.empty()) notice += ", " + platform::WideToUtf8(FoldLineBreaks(info.details));
-    notice += "\n";
-    notice += written ? "Crash report" : "Crash report could not be written to";
-    notice += ": " + platform::WideToUtf8(reportPath) + "\n";
-    return notice;
-}
-
-std::wstring CrashProductName() {
-    const CrashSnapshot* snapshot = CurrentCrashSnapshot();
-    return snapshot != nullptr && !snapshot->options.productName.empty() ? snapshot->options.productName
-                                                                         : platform::AppIdentity::Current().displayName;
 }
 
 void HandleCrash(CrashInfo& info) {

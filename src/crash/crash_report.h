@@ -55,8 +55,6 @@ CrashReportInputs GatherCrashReportInputs();
 
 void AppendReportField(std::wstring& text, std::wstring_view key, std::wstring_view value);
 void AppendIndentedReportField(std::wstring& text, std::wstring_view key, std::wstring_view value);
-// Every run of CR and LF becomes one blank.
-std::wstring FoldLineBreaks(std::wstring_view value);
 
 std::wstring FormatSystemFacts(const platform::SystemFacts& facts);
 
@@ -80,13 +78,7 @@ std::vector<CrashReportSection> CollectReportSections();
 // CRLF and UTF-8, no byte-order mark.
 std::string ReportFileBytes(std::wstring_view text);
 // True only when every byte was written and the file was flushed and closed.
-bool WriteReportFile(const std::wstring& path, std::wstring_view text);
-
-std::string FormatCrashNotice(std::wstring_view product, const CrashInfo& info, bool written,
-                              std::wstring_view reportPath);
-
-// The product named by the report and the notice: the options' product name, else the identity's.
-std::wstring CrashProductName();
+[[nodiscard]] bool WriteReportFile(const std::wstring& path, std::wstring_view text);
 
 // Writes the report, prints the notice and shows the dialog when enabled. A report that could not
 // be written leaves no file; the notice then says so.

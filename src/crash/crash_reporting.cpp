@@ -6,19 +6,23 @@
 #include <system_error>
 
 #include "crash/crash_bound.h"
+#include "crash/crash_dialog_model.h"
 #include "crash/crash_files.h"
 #include "crash/crash_handlers.h"
+#include "crash/crash_report.h"
 #include "crash/crash_state.h"
 #include "crash/crash_test_hooks.h"
 #include "crash/crash_wait.h"
 #include "platform/path_text.h"
+#include "platform/system_facts.h"
 #include "platform/theme.h"
 #include "platform/translation.h"
 
 namespace wn::crash {
 
 void ConfigureCrashReporting(CrashReportingOptions options) {
-    ApplyCrashReportingOptions(std::move(options));
+    const bool dialogSuppressed = IsCrashDialogSuppressed();
+    ApplyCrashReportingOptions(std::move(options), dialogSuppressed, FormatSystemFacts(platform::CollectSystemFacts()));
 
     std::wstring directory;
     std::uint64_t keep = 0;
@@ -46,6 +50,8 @@ void ConfigureCrashReporting(CrashReportingOptions options) {
     std::atexit(HoldForClaimedCrash);
     RunCrashTestFromEnvironment();
 }
+
+void HoldForClaimedCrash() { HoldExitForClaimedCrash(); }
 
 CrashReportingOptions CurrentCrashReportingOptions() {
     CrashState& state = GetCrashState();

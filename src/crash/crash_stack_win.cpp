@@ -1,3 +1,5 @@
+#include "crash/crash_stack_win.h"
+
 #include <windows.h>
 #include <dbghelp.h>
 #include <psapi.h>
@@ -7,7 +9,6 @@
 #include <cwchar>
 #include <vector>
 
-#include "crash/crash_record_win.h"
 #include "crash/crash_stack.h"
 
 namespace wn::crash {

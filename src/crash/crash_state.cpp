@@ -4,12 +4,9 @@
 #include <filesystem>
 #include <system_error>
 
-#include "crash/crash_dialog_model.h"
 #include "crash/crash_platform.h"
-#include "crash/crash_report.h"
 #include "platform/app_identity.h"
 #include "platform/data_folders.h"
-#include "platform/system_facts.h"
 #include "platform/path_text.h"
 
 namespace wn::crash {
@@ -48,7 +45,8 @@ std::int64_t SteadyNanoseconds() {
     return duration_cast<nanoseconds>(steady_clock::now().time_since_epoch()).count();
 }
 
-CrashReportingOptions CompleteCrashReportingOptions(CrashReportingOptions options, std::wstring* dataRoot) {
+CrashReportingOptions CompleteCrashReportingOptions(CrashReportingOptions options, bool dialogSuppressed,
+                                                    std::wstring* dataRoot) {
     const auto& identity = platform::AppIdentity::Current();
     if (options.productName.empty()) options.productName = identity.displayName;
     std::wstring root;
@@ -69,15 +67,14 @@ CrashReportingOptions CompleteCrashReportingOptions(CrashReportingOptions option
     if (root.empty() && callerFolder && !options.crashDirectory.empty()) {
         root = platform::PathToWide(platform::PathFromWide(options.crashDirectory).parent_path());
     }
-    if (options.showDialog && IsCrashDialogSuppressed()) options.showDialog = false;
+    if (options.showDialog && dialogSuppressed) options.showDialog = false;
     if (dataRoot) *dataRoot = root;
     return options;
 }
 
-void ApplyCrashReportingOptions(CrashReportingOptions options) {
+void ApplyCrashReportingOptions(CrashReportingOptions options, bool dialogSuppressed, std::wstring systemFacts) {
     std::wstring dataRoot;
-    options = CompleteCrashReportingOptions(std::move(options), &dataRoot);
-    std::wstring facts = FormatSystemFacts(platform::CollectSystemFacts());
+    options = CompleteCrashReportingOptions(std::move(options), dialogSuppressed, &dataRoot);
 
     CrashState& state = GetCrashState();
     std::lock_guard lock(state.mutex);
@@ -86,7 +83,7 @@ void ApplyCrashReportingOptions(CrashReportingOptions options) {
         state.startSteady = SteadyNanoseconds();
     }
     state.options = std::move(options);
-    state.systemFacts = std::move(facts);
+    state.systemFacts = std::move(systemFacts);
     state.dataRoot = std::move(dataRoot);
     state.configured = true;
     state.uiThreadId = CurrentThreadId();

@@ -11,7 +11,7 @@
 #include <utility>
 #include <vector>
 
-#include "crash/crash_reporting.h"
+#include "crash/crash_options.h"
 
 namespace wn::crash {
 
@@ -67,11 +67,14 @@ CrashState& GetCrashState();
 const CrashSnapshot* CurrentCrashSnapshot();
 
 // Completes the options and stores them, the system facts, the start times (first time only)
-// and the calling thread as the UI thread, then publishes a snapshot.
-void ApplyCrashReportingOptions(CrashReportingOptions options);
+// and the calling thread as the UI thread, then publishes a snapshot. The caller above decides
+// whether the dialog is suppressed and formats the facts.
+void ApplyCrashReportingOptions(CrashReportingOptions options, bool dialogSuppressed, std::wstring systemFacts);
 
-// The defaults filled into the caller's options; dataRoot receives the resolved data root (or empty).
-CrashReportingOptions CompleteCrashReportingOptions(CrashReportingOptions options, std::wstring* dataRoot);
+// The defaults filled into the caller's options, the dialog turned off when suppressed; dataRoot
+// receives the resolved data root (or empty).
+CrashReportingOptions CompleteCrashReportingOptions(CrashReportingOptions options, bool dialogSuppressed,
+                                                    std::wstring* dataRoot);
 
 CrashSectionsProviderFunction& CrashSectionsProvider();
 CrashAttachmentsProviderFunction& CrashAttachmentsProvider();

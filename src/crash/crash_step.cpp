@@ -3,7 +3,6 @@
 #include <chrono>
 #include <thread>
 
-#include "crash/crash_handlers.h"
 #include "crash/crash_state.h"
 
 namespace wn::crash {

@@ -19,9 +19,9 @@ public:
     // MarkCrashStepDone, until the thread crashes, or until the steady clock (ns) reaches deadline.
     // NotStarted when no thread could be had, or the step is still busy from an earlier run: the
     // caller may then do the work itself.
-    CrashStepEnd Run(void (*body)(void*), void* argument, std::int64_t deadline, std::size_t stackBytes);
+    [[nodiscard]] CrashStepEnd Run(void (*body)(void*), void* argument, std::int64_t deadline, std::size_t stackBytes);
     // After Run answered Done: waits without a bound until the thread ends (true) or crashes (false).
-    bool WaitForEnd() const;
+    [[nodiscard]] bool WaitForEnd() const;
 
 private:
     friend void MarkCrashStepDone();

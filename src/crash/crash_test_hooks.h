@@ -3,7 +3,6 @@
 // WN_CRASH_TEST_THREAD the thread ("ui" or a background thread), WN_CRASH_TEST_DELAY_MS the delay.
 
 #include <cstdint>
-#include <optional>
 #include <string>
 #include <string_view>
 
@@ -14,10 +13,6 @@ constexpr std::uint32_t kDefaultCrashTestDelayMs = 3000;
 // Reads the variables and schedules the test when a kind is set.
 void RunCrashTestFromEnvironment();
 
-// A value of at most 31 characters; none when unset or longer.
-std::optional<std::wstring> ReadCrashTestVariable(const char* name);
-// Decimal with leading blanks and a sign; 0 when it starts with no number; clamped to 0..2^32-1.
-std::uint32_t ParseCrashTestDelay(std::wstring_view text);
 // Where the test crashes: the UI thread when asked for by name, or by default when the dialog shows.
 bool CrashTestOnUiThread(std::wstring_view threadValue, bool showDialog);
 

@@ -10,7 +10,7 @@
 #include "crash/crash_bound.h"
 #include "crash/crash_files.h"
 #include "crash/crash_platform.h"
-#include "crash/crash_report.h"
+#include "crash/crash_notice.h"
 #include "crash/crash_step.h"
 
 namespace wn::crash {
@@ -132,7 +132,7 @@ std::vector<CrashReportSection> ReadSectionsWithinShare(const CrashSectionsProvi
 
 void ExpectCrashAt(std::int64_t steadyNanoseconds) { g_expectedCrashAt.store(steadyNanoseconds); }
 
-void HoldForClaimedCrash() {
+void HoldExitForClaimedCrash() {
     const std::int64_t expected = g_expectedCrashAt.load();
     if (expected != 0 && SteadyNanoseconds() >= expected) {
         const std::int64_t giveUp = SteadyNanoseconds() + kExpectedCrashWait;

@@ -17,12 +17,12 @@ namespace wn::crash {
 // stackBytes and waits. onFilesDone (may be null) runs once the files are written, before the wait
 // for the dialog. True when the worker ended on its own; false when its report was given up or
 // the worker crashed.
-bool ReportCrashWithinBound(void (*worker)(void*), void* record, std::size_t stackBytes, const CrashFacts& facts,
+[[nodiscard]] bool ReportCrashWithinBound(void (*worker)(void*), void* record, std::size_t stackBytes, const CrashFacts& facts,
                             void (*onFilesDone)());
 
 // The worker's side: true when this thread is to write the report and print the notice; false when
 // the report was already given up and its notice printed.
-bool BeginCrashReportWrite();
+[[nodiscard]] bool BeginCrashReportWrite();
 void NoteCrashReportWritten();
 void NoteCrashNoticePrinted();
 
@@ -30,7 +30,10 @@ void NoteCrashNoticePrinted();
 // is reported (directly otherwise); a provider that throws, hangs or crashes gives none.
 std::vector<CrashReportSection> ReadSectionsWithinShare(const CrashSectionsProviderFunction& provider);
 
-// Whether a thread waits in HoldForClaimedCrash (crash_reporting.h).
+// HoldForClaimedCrash (crash_reporting.h): when another thread has claimed a crash, flushes the
+// standard streams and waits for good.
+void HoldExitForClaimedCrash();
+// Whether a thread waits in HoldExitForClaimedCrash.
 bool CrashExitHeld();
 // A crash test armed on a background thread is due at this steady-clock time (ns; 0 for none). A
 // normal way out at or past that time waits a little for the test's crash to be claimed, since the

@@ -1,3 +1,5 @@
+#include "crash/crash_worker_posix.h"
+
 #include <dlfcn.h>
 #include <link.h>
 
@@ -9,7 +11,6 @@
 #include "crash/crash_bound.h"
 #include "crash/crash_capture.h"
 #include "crash/crash_files.h"
-#include "crash/crash_record_posix.h"
 #include "crash/crash_report.h"
 #include "crash/crash_stack.h"
 #include "platform/data_folders.h"

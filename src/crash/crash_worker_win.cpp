@@ -1,3 +1,5 @@
+#include "crash/crash_worker_win.h"
+
 #include <windows.h>
 #include <dbghelp.h>
 
@@ -9,6 +11,7 @@
 #include "crash/crash_files.h"
 #include "crash/crash_record_win.h"
 #include "crash/crash_report.h"
+#include "crash/crash_stack_win.h"
 #include "crash/crash_step.h"
 
 namespace wn::crash {

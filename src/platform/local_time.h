@@ -1,6 +1,9 @@
 #pragma once
 // The wall-clock time of the user's time zone, broken down.
 
+#include <cstdint>
+#include <optional>
+
 namespace wn::platform {
 
 struct LocalDateTime {
@@ -13,5 +16,9 @@ struct LocalDateTime {
 };
 
 LocalDateTime CurrentLocalTime();
+
+// The local time of whole seconds since 1970 as the C runtime converts it (the crash files are named
+// by it); none when it cannot.
+std::optional<LocalDateTime> LocalTimeOf(std::int64_t secondsSince1970);
 
 }  // namespace wn::platform

@@ -138,7 +138,7 @@ TEST_F(SaveCrashLogsTest, CopyWithoutAClipboardIsAFailure) {
 TEST_F(SaveCrashLogsTest, NothingToArchive) {
     std::string reason;
     EXPECT_FALSE(WriteCrashLogsArchive(platform::PathToWide(folder_ / "a.zip"),
-                                       platform::PathToWide(folder_ / "missing" / "x.log"), &reason));
+                                       platform::PathToWide(folder_ / "missing" / "x.log"), {}, &reason));
     EXPECT_EQ(reason, "nothing to archive");
 }
 

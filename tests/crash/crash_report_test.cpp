@@ -13,6 +13,7 @@
 
 #include "crash/crash_command_line.h"
 #include "crash/crash_files.h"
+#include "crash/crash_notice.h"
 #include "crash_test_folder.h"
 #include "platform/data_folders.h"
 #include "platform/path_text.h"

@@ -59,7 +59,8 @@ TEST(CrashStep, EachWayAStepEndsIsTheWaitsAnswer) {
     // The step past its deadline and the one in its dialog still run.
     EXPECT_FALSE(g_ended.load());
     g_release.store(true);
-    for (CrashStep& step : steps) step.WaitForEnd();
+    // Only so that no step outlives the test: how each ended was checked above.
+    for (CrashStep& step : steps) (void)step.WaitForEnd();
 }
 
 TEST(CrashStep, AfterItsFilesTheWaitLastsUntilTheThreadEndsOrCrashes) {

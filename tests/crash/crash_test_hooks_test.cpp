@@ -12,7 +12,9 @@
 #endif
 
 #include "crash/crash_dialog_model.h"
+#include "crash/crash_reporting.h"
 #include "crash/crash_state.h"
+#include "crash/crash_test_variables.h"
 #include "crash_test_folder.h"
 #include "platform/app_identity.h"
 #include "platform/environment.h"
@@ -110,7 +112,7 @@ TEST_F(CrashOptionsTest, CompletedFromTheIdentityAndTheDataFolders) {
     ScopedVariable data("ZORVANE_DATA_DIR", platform::PathToUtf8(folder_).c_str());
     ScopedVariable dialog("WN_CRASH_DIALOG", "0");
     std::wstring root;
-    const CrashReportingOptions options = CompleteCrashReportingOptions(CrashReportingOptions{}, &root);
+    const CrashReportingOptions options = CompleteCrashReportingOptions(CrashReportingOptions{}, IsCrashDialogSuppressed(), &root);
     EXPECT_EQ(options.productName, L"Zorvane");
     EXPECT_EQ(platform::PathFromWide(root), folder_);
     EXPECT_EQ(platform::PathFromWide(options.crashDirectory), folder_ / "Crashes");
@@ -125,7 +127,7 @@ TEST_F(CrashOptionsTest, RelativeCrashFolderIsMadeAbsolute) {
     given.crashDirectory = L"relative-crashes";
     given.logFile = L"log.txt";
     std::wstring root;
-    const CrashReportingOptions options = CompleteCrashReportingOptions(given, &root);
+    const CrashReportingOptions options = CompleteCrashReportingOptions(given, IsCrashDialogSuppressed(), &root);
     EXPECT_TRUE(platform::PathFromWide(options.crashDirectory).is_absolute());
     EXPECT_EQ(platform::PathFromWide(options.crashDirectory).filename(), "relative-crashes");
     EXPECT_EQ(options.logFile, L"log.txt");
@@ -179,7 +181,7 @@ TEST_F(CrashOptionsTest, FallbackFolderIsThisUsersOwn) {
         fs::remove_all(own, ignored);
         row.plant();
         std::wstring root;
-        const CrashReportingOptions options = CompleteCrashReportingOptions(CrashReportingOptions{}, &root);
+        const CrashReportingOptions options = CompleteCrashReportingOptions(CrashReportingOptions{}, IsCrashDialogSuppressed(), &root);
         EXPECT_EQ(root, L"") << row.name;
         if (row.used) {
             EXPECT_EQ(platform::PathFromWide(options.crashDirectory), own / "Crashes") << row.name;
@@ -198,13 +200,13 @@ TEST_F(CrashOptionsTest, EachConfigurationIsANewSnapshotAndOldOnesStay) {
     ScopedVariable data("ZORVANE_DATA_DIR", platform::PathToUtf8(folder_).c_str());
     CrashReportingOptions first;
     first.version = L"1";
-    ApplyCrashReportingOptions(first);
+    ApplyCrashReportingOptions(first, false, L"");
     const CrashSnapshot* before = CurrentCrashSnapshot();
     ASSERT_NE(before, nullptr);
     CrashReportingOptions second;
     second.version = L"2";
     second.keepReports = 3;
-    ApplyCrashReportingOptions(second);
+    ApplyCrashReportingOptions(second, false, L"");
     const CrashSnapshot* after = CurrentCrashSnapshot();
     ASSERT_NE(after, before);
     // A crash still reading the first configuration sees it whole.
