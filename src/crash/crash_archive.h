@@ -25,14 +25,17 @@ struct CrashArchiveLimits {
 [[nodiscard]] bool WriteCrashLogsArchive(const std::wstring& archivePath, const std::wstring& reportPath,
                                          const CrashArchiveLimits& limits, std::string* reason);
 // The archive named after the report, beside it (or in the temporary folder).
-[[nodiscard]] bool WriteArchiveBesideReport(const CrashDialogModel& model, std::wstring* archivePath, std::string* reason);
+[[nodiscard]] bool WriteArchiveBesideReport(const CrashDialogModel& model, std::wstring* archivePath,
+                                            std::string* reason);
 // True only when the archive went on the clipboard as a file; otherwise the report text is offered
 // as text and the result is false.
-[[nodiscard]] bool CopyCrashLogsToClipboard(const CrashDialogModel& model, std::wstring* archivePath, std::string* reason);
+[[nodiscard]] bool CopyCrashLogsToClipboard(const CrashDialogModel& model, std::wstring* archivePath,
+                                            std::string* reason);
 // Asks where to save; false with empty path and reason when the user cancels.
-[[nodiscard]] bool SaveCrashLogsAs(void* owner, const CrashDialogModel& model, std::wstring* chosenPath, std::string* reason);
-[[nodiscard]] bool SaveCrashLogsWith(platform::DialogService& dialogs, const CrashDialogModel& model, std::wstring* chosenPath,
-                       std::string* reason);
+[[nodiscard]] bool SaveCrashLogsAs(void* owner, const CrashDialogModel& model, std::wstring* chosenPath,
+                                   std::string* reason);
+[[nodiscard]] bool SaveCrashLogsWith(platform::DialogService& dialogs, const CrashDialogModel& model,
+                                     std::wstring* chosenPath, std::string* reason);
 platform::SaveDialogOptions CrashLogsSaveRequest(const CrashDialogModel& model);
 
 std::wstring DefaultArchiveName(const std::wstring& reportPath);

@@ -13,9 +13,9 @@
 #include "crash/crash_capture.h"
 #include "crash/crash_platform.h"
 #include "crash/crash_record_posix.h"
-#include "crash/crash_worker_posix.h"
 #include "crash/crash_step.h"
 #include "crash/crash_wait.h"
+#include "crash/crash_worker_posix.h"
 
 namespace wn::crash {
 

@@ -8,9 +8,9 @@
 
 #include "crash/crash_capture.h"
 #include "crash/crash_record_win.h"
-#include "crash/crash_worker_win.h"
 #include "crash/crash_step.h"
 #include "crash/crash_wait.h"
+#include "crash/crash_worker_win.h"
 
 namespace wn::crash {
 

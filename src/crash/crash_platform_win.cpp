@@ -1,6 +1,5 @@
 #include "crash/crash_platform.h"
 
-
 #include <windows.h>
 
 #include "crash/crash_command_line.h"

@@ -9,8 +9,8 @@
 
 #include "crash/crash_bound.h"
 #include "crash/crash_files.h"
-#include "crash/crash_platform.h"
 #include "crash/crash_notice.h"
+#include "crash/crash_platform.h"
 #include "crash/crash_step.h"
 
 namespace wn::crash {

@@ -17,8 +17,8 @@ namespace wn::crash {
 // stackBytes and waits. onFilesDone (may be null) runs once the files are written, before the wait
 // for the dialog. True when the worker ended on its own; false when its report was given up or
 // the worker crashed.
-[[nodiscard]] bool ReportCrashWithinBound(void (*worker)(void*), void* record, std::size_t stackBytes, const CrashFacts& facts,
-                            void (*onFilesDone)());
+[[nodiscard]] bool ReportCrashWithinBound(void (*worker)(void*), void* record, std::size_t stackBytes,
+                                          const CrashFacts& facts, void (*onFilesDone)());
 
 // The worker's side: true when this thread is to write the report and print the notice; false when
 // the report was already given up and its notice printed.

@@ -15,8 +15,8 @@ std::optional<LocalDateTime> LocalTimeOf(std::int64_t secondsSince1970) {
     const std::time_t time = static_cast<std::time_t>(secondsSince1970);
     struct tm parts {};
     if (localtime_r(&time, &parts) == nullptr) return std::nullopt;
-    return LocalDateTime{parts.tm_year + 1900, parts.tm_mon + 1, parts.tm_mday, parts.tm_hour, parts.tm_min,
-                         parts.tm_sec};
+    return LocalDateTime{parts.tm_year + 1900, parts.tm_mon + 1, parts.tm_mday,
+                         parts.tm_hour,        parts.tm_min,     parts.tm_sec};
 }
 
 }  // namespace wn::platform

@@ -17,8 +17,8 @@ std::optional<LocalDateTime> LocalTimeOf(std::int64_t secondsSince1970) {
     const __time64_t time = secondsSince1970;
     struct tm parts {};
     if (_localtime64_s(&parts, &time) != 0) return std::nullopt;
-    return LocalDateTime{parts.tm_year + 1900, parts.tm_mon + 1, parts.tm_mday, parts.tm_hour, parts.tm_min,
-                         parts.tm_sec};
+    return LocalDateTime{parts.tm_year + 1900, parts.tm_mon + 1, parts.tm_mday,
+                         parts.tm_hour,        parts.tm_min,     parts.tm_sec};
 }
 
 }  // namespace wn::platform

@@ -231,8 +231,8 @@ int main(int argc, char** argv) {
             };
         };
         std::string reason;
-        if (!wn::crash::WriteCrashLogsArchive(wn::platform::Utf8ToWide(argv[3]), wn::platform::Utf8ToWide(report), limits,
-                                              &reason)) {
+        if (!wn::crash::WriteCrashLogsArchive(wn::platform::Utf8ToWide(argv[3]), wn::platform::Utf8ToWide(report),
+                                              limits, &reason)) {
             std::fprintf(stderr, "%s\n", reason.c_str());
             return 1;
         }

@@ -112,7 +112,8 @@ TEST_F(CrashOptionsTest, CompletedFromTheIdentityAndTheDataFolders) {
     ScopedVariable data("ZORVANE_DATA_DIR", platform::PathToUtf8(folder_).c_str());
     ScopedVariable dialog("WN_CRASH_DIALOG", "0");
     std::wstring root;
-    const CrashReportingOptions options = CompleteCrashReportingOptions(CrashReportingOptions{}, IsCrashDialogSuppressed(), &root);
+    const CrashReportingOptions options =
+        CompleteCrashReportingOptions(CrashReportingOptions{}, IsCrashDialogSuppressed(), &root);
     EXPECT_EQ(options.productName, L"Zorvane");
     EXPECT_EQ(platform::PathFromWide(root), folder_);
     EXPECT_EQ(platform::PathFromWide(options.crashDirectory), folder_ / "Crashes");
@@ -181,7 +182,8 @@ TEST_F(CrashOptionsTest, FallbackFolderIsThisUsersOwn) {
         fs::remove_all(own, ignored);
         row.plant();
         std::wstring root;
-        const CrashReportingOptions options = CompleteCrashReportingOptions(CrashReportingOptions{}, IsCrashDialogSuppressed(), &root);
+        const CrashReportingOptions options =
+            CompleteCrashReportingOptions(CrashReportingOptions{}, IsCrashDialogSuppressed(), &root);
         EXPECT_EQ(root, L"") << row.name;
         if (row.used) {
             EXPECT_EQ(platform::PathFromWide(options.crashDirectory), own / "Crashes") << row.name;
