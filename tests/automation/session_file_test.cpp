@@ -32,10 +32,10 @@ protected:
         std::random_device random;
         folder_ = fs::temp_directory_path() / ("zorv-session-" + std::to_string(random()));
         fs::create_directories(folder_);
-        platform::SetEnvironmentUtf8("ZORVANE_DATA_DIR", platform::PathToUtf8(folder_));
+        ASSERT_TRUE(platform::SetEnvironmentUtf8("ZORVANE_DATA_DIR", platform::PathToUtf8(folder_)));
     }
     void TearDown() override {
-        platform::UnsetEnvironmentUtf8("ZORVANE_DATA_DIR");
+        EXPECT_TRUE(platform::UnsetEnvironmentUtf8("ZORVANE_DATA_DIR"));
         SetNativeDialogProbe({});
         std::error_code ignored;
         fs::remove_all(folder_, ignored);
@@ -94,17 +94,17 @@ TEST_F(SessionFileTest, LiveSessionMessagesNameTheApplication) {
 
     // With a folder name the file is looked up directly under LOCALAPPDATA.
     const auto previous = platform::GetEnvironmentUtf8("LOCALAPPDATA");
-    platform::SetEnvironmentUtf8("LOCALAPPDATA", platform::PathToUtf8(folder_));
+    ASSERT_TRUE(platform::SetEnvironmentUtf8("LOCALAPPDATA", platform::PathToUtf8(folder_)));
     fs::create_directories(folder_ / "Other App");
     std::ofstream(folder_ / "Other App" / "automation-session.json") << Session(std::string(64, '1'), 7, 3);
     reason.clear();
     EXPECT_FALSE(LoadLiveSession(L"Other App", &session, &reason));
     EXPECT_EQ(reason, "Other App is not running: automation session file has invalid required fields");
-    platform::SetEnvironmentUtf8("LOCALAPPDATA", "");
+    EXPECT_TRUE(platform::SetEnvironmentUtf8("LOCALAPPDATA", ""));
     EXPECT_FALSE(LoadLiveSession(L"Other App", &session, &reason));
     EXPECT_EQ(reason, "Other App: the application data directory is unavailable");
-    if (previous) platform::SetEnvironmentUtf8("LOCALAPPDATA", *previous);
-    else platform::UnsetEnvironmentUtf8("LOCALAPPDATA");
+    EXPECT_TRUE(previous ? platform::SetEnvironmentUtf8("LOCALAPPDATA", *previous)
+                         : platform::UnsetEnvironmentUtf8("LOCALAPPDATA"));
 }
 
 TEST_F(SessionFileTest, AFolderInTheWayBelowTheRootStopsNothing) {

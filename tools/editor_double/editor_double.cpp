@@ -117,7 +117,10 @@ public:
                 if (!Write(bytes)) return false;
             } else if (item.Contains("raw_base64")) {
                 std::vector<std::uint8_t> bytes;
-                wn::platform::Base64Decode(item.Get("raw_base64").StringView(), &bytes);
+                if (!wn::platform::Base64Decode(item.Get("raw_base64").StringView(), &bytes)) {
+                    std::cerr << "zorv_editor_double: bad script: raw_base64 is not base64\n";
+                    return false;
+                }
                 std::string text(bytes.begin(), bytes.end());
                 constexpr std::string_view kRequestId = "@request_id@";
                 for (std::size_t at; (at = text.find(kRequestId)) != std::string::npos;) {
