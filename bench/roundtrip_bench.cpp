@@ -80,12 +80,18 @@ int main(int argc, char** argv) {
     }
     wn::platform::RegisterApplication();
     for (const char* hook : {"WN_CRASH_TEST", "WN_CRASH_TEST_THREAD", "WN_CRASH_TEST_DELAY_MS"}) {
-        wn::platform::UnsetEnvironmentUtf8(hook);
+        if (!wn::platform::UnsetEnvironmentUtf8(hook)) {
+            std::fprintf(stderr, "cannot clear %s\n", hook);
+            return 1;
+        }
     }
     std::random_device random;
     const fs::path root = fs::temp_directory_path() / ("zorv-bench-" + std::to_string(random()));
     fs::create_directories(root);
-    wn::platform::SetEnvironmentUtf8("ZORVANE_DATA_DIR", wn::platform::PathToUtf8(root / "fast"));
+    if (!wn::platform::SetEnvironmentUtf8("ZORVANE_DATA_DIR", wn::platform::PathToUtf8(root / "fast"))) {
+        std::fprintf(stderr, "cannot set ZORVANE_DATA_DIR\n");
+        return 1;
+    }
 
     auto fast = StartDouble(program, root / "fast", {});
     const auto doubleReady = Clock::now();
@@ -131,7 +137,10 @@ int main(int argc, char** argv) {
     // A call whose answer takes 2 s: what the waiting costs in CPU.
     const fs::path script = root / "slow.json";
     std::ofstream(script) << R"({"default":[{"sleep_ms":2000},{"response":{"ok":true,"result":{}}}]})";
-    wn::platform::SetEnvironmentUtf8("ZORVANE_DATA_DIR", wn::platform::PathToUtf8(root / "slow"));
+    if (!wn::platform::SetEnvironmentUtf8("ZORVANE_DATA_DIR", wn::platform::PathToUtf8(root / "slow"))) {
+        std::fprintf(stderr, "cannot set ZORVANE_DATA_DIR\n");
+        return 1;
+    }
     auto slow = StartDouble(program, root / "slow", script);
     const double cpuBefore = wn::tools::ProcessCpuSeconds();
     const auto slowStart = Clock::now();

@@ -44,7 +44,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const bool rejectDuplicates = size > 0 && (data[0] & 1) != 0;
     Json value;
     std::string error;
-    if (!Json::Parse(text, &value, &error, {}, {}, rejectDuplicates)) {
+    if (!Json::Parse(text, &value, {}, {}, rejectDuplicates, &error)) {
         if (error.find(" at byte ") == std::string::npos) std::abort();
         return 0;
     }
@@ -60,7 +60,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Json hooked;
     const Json::CancelHook never = [] { return false; };
     const Json::AdmissionHook always = [](std::uint64_t) { return true; };
-    if (!Json::Parse(text, &hooked, &error, never, always, rejectDuplicates)) std::abort();
+    if (!Json::Parse(text, &hooked, never, always, rejectDuplicates, &error)) std::abort();
     if (hooked.Dump() != value.Dump()) std::abort();
     return 0;
 }

@@ -55,7 +55,7 @@ ToolCallResult Editor(std::string_view tool, const Json& arguments, const wn::au
 // An id as it reads back from the response text, so that ids of any kind compare as written.
 std::string IdKey(const Json& id) {
     Json again;
-    Json::Parse(id.Dump(), &again);
+    if (!Json::Parse(id.Dump(), &again)) std::abort();  // a written id always reads back
     return again.Dump();
 }
 

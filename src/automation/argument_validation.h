@@ -18,13 +18,14 @@ bool IsWholeNumber(const platform::Json& value);
 
 // True when valid. On failure, *reason (when given) receives exactly one message; on success it is untouched.
 // A schema that is not an object accepts anything.
-bool ValidateArguments(const platform::Json& schema, const platform::Json& arguments, std::string* reason = nullptr);
+[[nodiscard]] bool ValidateArguments(const platform::Json& schema, const platform::Json& arguments,
+                                     std::string* reason = nullptr);
 
 // The object rules and the per-type rules, with the path text that names the value under test.
-bool ValidateObject(const platform::Json& schema, const platform::Json& value, const std::string& path,
-                    std::string* reason);
-bool ValidateValue(const platform::Json& schema, const platform::Json& value, const std::string& path,
-                   std::string* reason);
+[[nodiscard]] bool ValidateObject(const platform::Json& schema, const platform::Json& value, const std::string& path,
+                                  std::string* reason);
+[[nodiscard]] bool ValidateValue(const platform::Json& schema, const platform::Json& value, const std::string& path,
+                                 std::string* reason);
 
 // "nothing", "true or false", "a whole number", "a number", "text", "a list", "an object".
 std::string DescribeJsonKind(const platform::Json& value);

@@ -48,9 +48,9 @@ std::optional<std::filesystem::path> SessionFilePath(std::wstring_view appFolder
     return platform::PathFromUtf8(*localAppData) / platform::PathFromWide(appFolder) / kSessionFileName;
 }
 
-bool ParseSessionFile(const std::filesystem::path& path, AutomationSession& session, std::string* reason) {
+bool ParseSessionFile(const std::filesystem::path& path, AutomationSession* session, std::string* reason) {
     Json document;
-    if (!platform::ReadJsonFile(path, &document, reason, {}, kSessionFileLimit) || !document.IsObject()) {
+    if (!platform::ReadJsonFile(path, &document, {}, kSessionFileLimit, reason) || !document.IsObject()) {
         // A message of the file reader or the parser stays.
         if (reason && !reason->empty()) return false;
         return Fail(reason, "automation session file is not a JSON object");
@@ -62,20 +62,20 @@ bool ParseSessionFile(const std::filesystem::path& path, AutomationSession& sess
     if (schemaVersion != 1 || processId == 0 || !IsHexNonce(nonce) || endpoint.empty()) {
         return Fail(reason, "automation session file has invalid required fields");
     }
-    session.schemaVersion = schemaVersion;
-    session.processId = processId;
-    session.nonce = std::move(nonce);
-    session.endpoint = std::move(endpoint);
+    session->schemaVersion = schemaVersion;
+    session->processId = processId;
+    session->nonce = std::move(nonce);
+    session->endpoint = std::move(endpoint);
     return true;
 }
 
-bool LoadLiveSession(AutomationSession& session, std::string* reason, std::wstring_view appFolder) {
+bool LoadLiveSession(std::wstring_view appFolder, AutomationSession* session, std::string* reason) {
     const std::string name = appFolder.empty() ? ApplicationDisplayName() : platform::WideToUtf8(appFolder);
     const auto path = SessionFilePath(appFolder);
     if (!path) return Fail(reason, name + ": the application data directory is unavailable");
     std::string fileReason;
     if (!ParseSessionFile(*path, session, &fileReason)) return Fail(reason, name + " is not running: " + fileReason);
-    if (!IsProcessAlive(session.processId)) {
+    if (!IsProcessAlive(session->processId)) {
         return Fail(reason, name + " is not running: its automation session belongs to a process that has exited");
     }
     return true;

@@ -25,11 +25,12 @@ inline constexpr std::uint64_t kSessionFileLimit = 65536;
 
 std::optional<std::filesystem::path> DefaultSessionFilePath();
 std::optional<std::filesystem::path> SessionFilePath(std::wstring_view appFolder);
-bool ParseSessionFile(const std::filesystem::path& path, AutomationSession& session, std::string* reason);
+[[nodiscard]] bool ParseSessionFile(const std::filesystem::path& path, AutomationSession* session, std::string* reason);
 // True when the file was found, is valid and its process lives; the reason names the application.
-bool LoadLiveSession(AutomationSession& session, std::string* reason, std::wstring_view appFolder);
+[[nodiscard]] bool LoadLiveSession(std::wstring_view appFolder, AutomationSession* session, std::string* reason);
 
 // A "native_dialog_active" failure while the editor shows a native dialog; none when there is no objection.
-std::optional<ToolCallResult> CheckNativeDialog(const AutomationSession& session, std::string_view retryText);
+[[nodiscard]] std::optional<ToolCallResult> CheckNativeDialog(const AutomationSession& session,
+                                                            std::string_view retryText);
 
 }  // namespace wn::automation

@@ -88,7 +88,7 @@ ToolCallResult DecodeAnswer(const Json& payload) {
             }
             ToolImage image;
             image.mimeType = mimeType.AsString();
-            if (!platform::Base64Decode(data.StringView(), image.data)) {
+            if (!platform::Base64Decode(data.StringView(), &image.data)) {
                 return ToolCallResult::Failure("invalid_response",
                                                "the application returned invalid base64 image data");
             }
@@ -229,7 +229,7 @@ ToolCallResult BridgeClient::CallTool(std::string_view tool, const Json& argumen
                                       const CallCancellation* cancellation) const {
     AutomationSession session;
     std::string reason;
-    if (!LoadLiveSession(session, &reason, options_.appFolder)) {
+    if (!LoadLiveSession(options_.appFolder, &session, &reason)) {
         return ToolCallResult::Failure("app_unavailable", std::move(reason));
     }
     if (auto objection = CheckNativeDialog(session, tool)) return std::move(*objection);

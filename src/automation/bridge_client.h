@@ -29,8 +29,8 @@ public:
     explicit BridgeClient(BridgeOptions options);
 
     // The call stops waiting once cancellation, when not null, is raised.
-    ToolCallResult CallTool(std::string_view tool, const platform::Json& arguments,
-                            const CallCancellation* cancellation) const;
+    [[nodiscard]] ToolCallResult CallTool(std::string_view tool, const platform::Json& arguments,
+                                          const CallCancellation* cancellation) const;
     const BridgeOptions& Options() const { return options_; }
 
     static std::string NextRequestId(const std::string& clientName);

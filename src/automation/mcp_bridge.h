@@ -12,7 +12,8 @@ namespace wn::automation {
 
 // Serves the streams until input ends; returns the exit code. Tool calls go through the client,
 // which must outlive the call.
-int RunMcpBridge(const BridgeClient& client, ToolSource tools, const std::vector<ResourceDefinition>& resources,
-                 ResourceReader readResource, ResourceNeedsEditor readNeedsEditor, std::istream& in, std::ostream& out);
+[[nodiscard]] int RunMcpBridge(const BridgeClient& client, ToolSource tools,
+                               const std::vector<ResourceDefinition>& resources, ResourceReader readResource,
+                               ResourceNeedsEditor readNeedsEditor, std::istream& in, std::ostream& out);
 
 }  // namespace wn::automation

@@ -40,7 +40,7 @@ public:
 
     // Queues one request without waiting. False, with the reason, when kMaxWaiting requests already
     // wait ("busy") or when the worker is not running and cannot be started ("app_unavailable").
-    bool Push(platform::Json id, Work work, Refusal* refusal);
+    [[nodiscard]] bool Push(platform::Json id, Work work, Refusal* refusal);
     // A queued request with this id is dropped; for a running one its cancellation is raised, so the
     // editor call stops waiting, and its response is not sent.
     void Cancel(const platform::Json& id);

@@ -14,6 +14,7 @@ inline constexpr int kJsonRpcParseError = -32700;
 inline constexpr int kJsonRpcInvalidRequest = -32600;
 inline constexpr int kJsonRpcMethodNotFound = -32601;
 inline constexpr int kJsonRpcInvalidParams = -32602;
+inline constexpr int kJsonRpcInternalError = -32603;
 inline constexpr int kMcpNotInitialized = -32002;
 // The same number answers a resource read that failed.
 inline constexpr int kMcpResourceReadFailed = -32002;

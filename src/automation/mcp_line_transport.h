@@ -22,8 +22,9 @@ enum class McpLineStatus { Line, TooLong, End };
 // memory stays bounded whatever the input. For such a line, overlongId (when given) receives the text
 // of its top-level "id" value, found on the way by a scan that keeps nothing else (RequestIdScanner),
 // or nothing.
-McpLineStatus ReadBoundedLine(std::istream& in, std::string& line, std::size_t maxBytes = link::kLinkMessageLimit,
-                              std::string* overlongId = nullptr);
+[[nodiscard]] McpLineStatus ReadBoundedLine(std::istream& in, std::string& line,
+                                            std::size_t maxBytes = link::kLinkMessageLimit,
+                                            std::string* overlongId = nullptr);
 
 // Writes lines to one stream, each followed by a line feed and flushed at once. Safe to share
 // between threads: a line is never interleaved with another.

@@ -276,7 +276,9 @@ Json ParsedRequestId(const Json& id) {
     const std::string_view text = ExactNumberIdText(id);
     if (text.empty()) return id;
     Json parsed;
-    Json::Parse(text, &parsed);
+    // The text was read by the parser once already; were it ever refused, the id keeps its own form
+    // rather than turning into null, which names another request.
+    if (!Json::Parse(text, &parsed)) return id;
     return parsed;
 }
 

@@ -243,7 +243,12 @@ std::optional<Json> McpServer::HandleMessage(const Json& message) {
         case Reply::Kind::Response: return std::move(reply.response);
         case Reply::Kind::KeptResult: {
             Json result;
-            Json::Parse(*reply.result, &result);
+            // The kept text is the server's own writing; were it ever unreadable, the answer is an
+            // error rather than a null result that looks like success.
+            if (!Json::Parse(*reply.result, &result)) {
+                return MakeErrorResponse(reply.id, kJsonRpcInternalError,
+                                         "Internal error: a kept result is unreadable");
+            }
             return MakeResultResponse(reply.id, std::move(result));
         }
         case Reply::Kind::EditorWork: return reply.work(nullptr);

@@ -45,7 +45,7 @@ public:
     // Tool calls and editor-backed reads run in order on one worker while the other requests are
     // answered at once; one that finds the queue full is refused at once as busy. At the end of
     // input the queued work finishes before Run returns 0.
-    int Run(std::istream& in, std::ostream& out);
+    [[nodiscard]] int Run(std::istream& in, std::ostream& out);
 
     bool IsReady() const { return ready; }
 

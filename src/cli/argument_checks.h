@@ -14,9 +14,12 @@ struct ToolDefinition;
 namespace wn::cli {
 
 // May complete the arguments with empty arrays for required lists that may be empty.
-bool CheckRequired(const automation::ToolDefinition& tool, platform::Json* arguments, std::string* error);
-bool CheckEnums(const automation::ToolDefinition& tool, const platform::Json& arguments, std::string* error);
-bool CheckRanges(const automation::ToolDefinition& tool, const platform::Json& arguments, std::string* error);
-bool CheckRange(const platform::Json& schema, const platform::Json& value, const std::string& label, std::string* error);
+[[nodiscard]] bool CheckRequired(const automation::ToolDefinition& tool, platform::Json* arguments, std::string* error);
+[[nodiscard]] bool CheckEnums(const automation::ToolDefinition& tool, const platform::Json& arguments,
+                              std::string* error);
+[[nodiscard]] bool CheckRanges(const automation::ToolDefinition& tool, const platform::Json& arguments,
+                               std::string* error);
+[[nodiscard]] bool CheckRange(const platform::Json& schema, const platform::Json& value, const std::string& label,
+                              std::string* error);
 
 }  // namespace wn::cli

@@ -53,7 +53,7 @@ bool ReadTextFile(const CliOption& option, const std::string& path, Json* out, s
 
 bool ReadJsonArgumentFile(const CliOption& option, const std::string& path, Json* out, std::string* error) {
     std::string reason;
-    if (!platform::ReadJsonFile(platform::PathFromUtf8(path), out, &reason, {}, option.maxFileBytes)) {
+    if (!platform::ReadJsonFile(platform::PathFromUtf8(path), out, {}, option.maxFileBytes, &reason)) {
         std::string message = option.flag + " could not be read";
         if (!reason.empty()) message += ": " + reason;
         return Fail(error, std::move(message));

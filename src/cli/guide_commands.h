@@ -5,7 +5,7 @@
 
 namespace wn::cli {
 
-int RunGuideCommand(const CliArgs& args, CliStreams streams);
-int RunUserGuideCommand(const CliArgs& args, CliStreams streams);
+[[nodiscard]] int RunGuideCommand(const CliArgs& args, CliStreams streams);
+[[nodiscard]] int RunUserGuideCommand(const CliArgs& args, CliStreams streams);
 
 }  // namespace wn::cli

@@ -5,6 +5,6 @@
 namespace wn::cli {
 
 // "zorv mcp": serves MCP on the streams until the input ends; returns the exit code.
-int RunMcpCommand(CliStreams streams);
+[[nodiscard]] int RunMcpCommand(CliStreams streams);
 
 }  // namespace wn::cli

@@ -62,7 +62,7 @@ using CliOptionMap = std::map<std::string, CliOption, std::less<>>;
 
 const CliOptionMap& CliOptionTable();
 
-bool FindCliOption(std::string_view tool, std::string_view flag, CliOptionMatch* out);
+[[nodiscard]] bool FindCliOption(std::string_view tool, std::string_view flag, CliOptionMatch* out);
 bool IsKnownFlag(std::string_view flag);
 const CliOption* OptionFor(std::string_view tool, const std::string& argument);
 std::string ValidOptionsList(const automation::ToolDefinition& tool);

@@ -10,11 +10,12 @@
 namespace wn::cli {
 
 // A read given up through cancellation (when not null) stops waiting for the editor.
-automation::ResourceReadResult ReadResource(automation::BridgeClient& client, std::string_view uri,
-                                            const automation::CallCancellation* cancellation);
+[[nodiscard]] automation::ResourceReadResult ReadResource(automation::BridgeClient& client, std::string_view uri,
+                                                          const automation::CallCancellation* cancellation);
 // The same with any tool-call handler in place of the bridge client.
-automation::ResourceReadResult ReadResourceVia(const automation::ToolCallHandler& callTool, std::string_view uri,
-                                               const automation::CallCancellation* cancellation);
+[[nodiscard]] automation::ResourceReadResult ReadResourceVia(const automation::ToolCallHandler& callTool,
+                                                             std::string_view uri,
+                                                             const automation::CallCancellation* cancellation);
 // False for the documents compiled into zorv, which are read without the editor.
 bool ReadsFromEditor(std::string_view uri);
 

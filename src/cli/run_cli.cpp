@@ -43,10 +43,7 @@ int RunCommand(const CliArgs& args, CliStreams streams) {
         PrintUsage(streams.out);
         return kExitOk;
     }
-    if (first == "--version" || first == "-V") {
-        PrintVersion(args, streams.out);
-        return kExitOk;
-    }
+    if (first == "--version" || first == "-V") return PrintVersion(args, streams.out);
     if (args.size() == 2 && IsHelpArg(args[1])) {
         if (first == "tools") {
             streams.out << kToolsUsage;
@@ -60,10 +57,7 @@ int RunCommand(const CliArgs& args, CliStreams streams) {
     if (first == "guide") return RunGuideCommand(args, streams);
     if (first == "user-guide") return RunUserGuideCommand(args, streams);
     if (first == "mcp") return RunMcpCommand(streams);
-    if (first == "tools") {
-        PrintToolList(args, streams.out);
-        return kExitOk;
-    }
+    if (first == "tools") return PrintToolList(args, streams.out);
     return RunToolCommand(args, streams);
 }
 

@@ -6,6 +6,6 @@
 namespace wn::cli {
 
 // Runs one command and returns the process exit code.
-int RunCli(const CliArgs& args, CliStreams streams);
+[[nodiscard]] int RunCli(const CliArgs& args, CliStreams streams);
 
 }  // namespace wn::cli

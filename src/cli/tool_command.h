@@ -18,20 +18,21 @@ struct ToolCallResult;
 namespace wn::cli {
 
 // The tool path of RunCli: an unknown name, a tool's help, or one call; args[0] is the tool name.
-int RunToolCommand(const CliArgs& args, CliStreams streams);
+[[nodiscard]] int RunToolCommand(const CliArgs& args, CliStreams streams);
 
 // Runs one call of a found tool; args[0] is the tool name.
-int RunToolCommand(const automation::ToolDefinition& tool, const CliArgs& args, CliStreams streams);
+[[nodiscard]] int RunToolCommand(const automation::ToolDefinition& tool, const CliArgs& args, CliStreams streams);
 
 // Takes --save-images out of the words after the tool name. Only a word where a flag can stand counts:
 // the value of another flag is left alone, even when it reads "--save-images".
-bool TakeSaveImagesOption(std::string_view tool, const std::vector<std::string>& words,
-                          std::vector<std::string>* options, std::filesystem::path* folder, std::string* error);
+[[nodiscard]] bool TakeSaveImagesOption(std::string_view tool, const std::vector<std::string>& words,
+                                        std::vector<std::string>* options, std::filesystem::path* folder,
+                                        std::string* error);
 
 // Saves the images of a successful call, writes the output line and returns the exit code. When the images
 // cannot be saved, the line is the image_save_failed error and still carries the call's result.
-int PrintToolResult(std::string_view tool, const automation::ToolCallResult& result,
-                    const std::filesystem::path& imageFolder, std::ostream& out);
+[[nodiscard]] int PrintToolResult(std::string_view tool, const automation::ToolCallResult& result,
+                                  const std::filesystem::path& imageFolder, std::ostream& out);
 
 bool IsRefusalCode(std::string_view code);
 

@@ -7,6 +7,6 @@
 
 namespace wn::cli {
 
-int PrintToolList(const CliArgs& args, std::ostream& out);
+[[nodiscard]] int PrintToolList(const CliArgs& args, std::ostream& out);
 
 }  // namespace wn::cli

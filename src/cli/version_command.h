@@ -7,6 +7,6 @@
 namespace wn::cli {
 
 // "zorv --version [--json]": the version as one text line or one compact JSON line; returns 0.
-int PrintVersion(const CliArgs& args, std::ostream& out);
+[[nodiscard]] int PrintVersion(const CliArgs& args, std::ostream& out);
 
 }  // namespace wn::cli

@@ -19,10 +19,10 @@ public:
     LinkEndpoint(const LinkEndpoint&) = delete;
     LinkEndpoint& operator=(const LinkEndpoint&) = delete;
 
-    bool Start(LinkOptions options, std::string* error = nullptr);
+    [[nodiscard]] bool Start(LinkOptions options, std::string* error = nullptr);
     void Stop();
     // Queues one message; an empty id gets a new one. Hello, Heartbeat and non-object payloads are refused.
-    bool Send(LinkMessageKind kind, platform::Json payload, std::string id = {});
+    [[nodiscard]] bool Send(LinkMessageKind kind, platform::Json payload, std::string id = {});
     std::vector<LinkMessage> Receive();
     bool IsConnected() const;
     // Blocks until the worker reports news for the owner (a message for Receive, the connection

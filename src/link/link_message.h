@@ -40,7 +40,7 @@ inline constexpr std::size_t kLinkMessageLimit = 8388608;
 // The wire line of the message, line feed included.
 std::string SerializeLinkMessage(const LinkMessage& message);
 // Parses one received line (without its line end). On failure message is untouched.
-bool ParseLinkMessage(std::string_view line, LinkMessage* message, std::string* error);
+[[nodiscard]] bool ParseLinkMessage(std::string_view line, LinkMessage* message, std::string* error);
 
 std::string_view LinkMessageKindName(LinkMessageKind kind);
 LinkMessageKind ParseLinkMessageKind(std::string_view name);

@@ -18,16 +18,16 @@ enum class TransportReadStatus : int { Data = 0, Idle = 1, Closed = 2, Failed = 
 class NativeTransport {
 public:
     virtual ~NativeTransport() = default;
-    virtual bool Open(const LinkOptions& options, const std::atomic<bool>& stop, std::string* error) = 0;
+    [[nodiscard]] virtual bool Open(const LinkOptions& options, const std::atomic<bool>& stop, std::string* error) = 0;
     // Waits up to waitMs for bytes. With a wake signal the wait also ends, as Idle, once the
     // signal is set; bytes already waiting in the pipe are still returned first.
-    virtual TransportReadStatus Read(std::string* out, std::int64_t waitMs, const WakeSignal* wake,
-                                     const std::atomic<bool>& stop, std::string* error) = 0;
-    TransportReadStatus Read(std::string* out, std::int64_t waitMs, const std::atomic<bool>& stop,
-                             std::string* error) {
+    [[nodiscard]] virtual TransportReadStatus Read(std::string* out, std::int64_t waitMs, const WakeSignal* wake,
+                                                   const std::atomic<bool>& stop, std::string* error) = 0;
+    [[nodiscard]] TransportReadStatus Read(std::string* out, std::int64_t waitMs, const std::atomic<bool>& stop,
+                                           std::string* error) {
         return Read(out, waitMs, nullptr, stop, error);
     }
-    virtual bool Write(std::string_view bytes, const std::atomic<bool>& stop, std::string* error) = 0;
+    [[nodiscard]] virtual bool Write(std::string_view bytes, const std::atomic<bool>& stop, std::string* error) = 0;
     virtual void Close() = 0;
     virtual std::string EndpointName() const = 0;
 };

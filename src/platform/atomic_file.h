@@ -55,14 +55,14 @@ struct TargetIdentity {
 // a target that exists, or that appears before the move, gives Conflict and stays untouched.
 enum class AtomicPublishMode : int { Replace = 0, CreateNew = 1 };
 
-AtomicPublishResult AtomicPublish(const std::filesystem::path& target, const AtomicFileWriter& writer,
-                                  AtomicPublishMode mode = AtomicPublishMode::Replace);
-bool AtomicPublishFile(const std::filesystem::path& target, const AtomicFileWriter& writer);
+[[nodiscard]] AtomicPublishResult AtomicPublish(const std::filesystem::path& target, const AtomicFileWriter& writer,
+                                                AtomicPublishMode mode = AtomicPublishMode::Replace);
+[[nodiscard]] bool AtomicPublishFile(const std::filesystem::path& target, const AtomicFileWriter& writer);
 
 // The writer's usual body: opens the (temporary) file without following a link, replaces its
 // content with the bytes in pieces of 1 MiB, asking cancel (when given) before each piece.
-bool WriteFileNoFollow(const std::filesystem::path& path, const void* data, std::size_t size,
-                       const std::function<bool()>& cancel = {});
+[[nodiscard]] bool WriteFileNoFollow(const std::filesystem::path& path, const void* data, std::size_t size,
+                                     const std::function<bool()>& cancel = {});
 
 // Key of a target: case and slash direction do not matter, so every process derives the same lock.
 std::uint64_t PublishKey(const std::filesystem::path& path);
@@ -115,11 +115,11 @@ TargetIdentity SnapshotOfExisting(const FileIdentity& identity);
 FileIdentity ReadFileIdentity(const std::filesystem::path& path);
 std::wstring FileIdText(const std::uint8_t* bytes16);
 
-bool FlushFile(const std::filesystem::path& path);
-bool ReplaceWithTemp(const std::filesystem::path& temp, const std::filesystem::path& target);
+[[nodiscard]] bool FlushFile(const std::filesystem::path& path);
+[[nodiscard]] bool ReplaceWithTemp(const std::filesystem::path& temp, const std::filesystem::path& target);
 enum class MoveToNewResult : int { Moved = 0, TargetExists = 1, Failed = 2 };
 // Flushes temp and moves it to target only when nothing is there; an existing target is never replaced.
-MoveToNewResult MoveTempToNew(const std::filesystem::path& temp, const std::filesystem::path& target);
+[[nodiscard]] MoveToNewResult MoveTempToNew(const std::filesystem::path& temp, const std::filesystem::path& target);
 
 std::filesystem::path NormalizeAbsolutePath(const std::filesystem::path& path);
 // \\?\ form of an absolute Windows path (UNC as \\?\UNC\); elsewhere the normalised text.
@@ -133,7 +133,7 @@ struct TempFileId {
     std::uint64_t index = 0;
 };
 // Creates the file exclusively (fails when anything, a link included, is at the path).
-bool CreateTempExclusive(const std::filesystem::path& path, TempFileId* id);
+[[nodiscard]] bool CreateTempExclusive(const std::filesystem::path& path, TempFileId* id);
 // True when the path is still that very regular file (not a link, not another file).
 bool IsSameTempFile(const std::filesystem::path& path, const TempFileId& id);
 void RemoveFileQuietly(const std::filesystem::path& path);

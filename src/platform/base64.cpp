@@ -48,12 +48,12 @@ std::string Base64Encode(const std::uint8_t* data, std::size_t size) {
 
 std::string Base64EncodeBytes(const std::vector<std::uint8_t>& data) { return Base64Encode(data.data(), data.size()); }
 
-bool Base64Decode(std::string_view text, std::vector<std::uint8_t>& out) {
-    out.clear();
+bool Base64Decode(std::string_view text, std::vector<std::uint8_t>* out) {
+    out->clear();
     if (text.empty()) return true;
     if (text.size() % 4 != 0) return false;
     const std::size_t pad = text.ends_with("==") ? 2 : text.ends_with('=') ? 1 : 0;
-    out.reserve(text.size() / 4 * 3);
+    out->reserve(text.size() / 4 * 3);
     const std::size_t groups = text.size() / 4;
     for (std::size_t g = 0; g < groups; ++g) {
         const bool last = g + 1 == groups;
@@ -64,20 +64,20 @@ bool Base64Decode(std::string_view text, std::vector<std::uint8_t>& out) {
             if (c == '=') {
                 const bool allowed = last && ((k == 3 && pad >= 1) || (k == 2 && pad == 2));
                 if (!allowed) {
-                    out.clear();
+                    out->clear();
                     return false;
                 }
                 value = 0;
             } else if (value < 0) {
-                out.clear();
+                out->clear();
                 return false;
             }
             bits = (bits << 6) | static_cast<std::uint32_t>(value);
         }
         const std::size_t count = last ? 3 - pad : 3;
-        out.push_back(static_cast<std::uint8_t>(bits >> 16));
-        if (count >= 2) out.push_back(static_cast<std::uint8_t>(bits >> 8));
-        if (count >= 3) out.push_back(static_cast<std::uint8_t>(bits));
+        out->push_back(static_cast<std::uint8_t>(bits >> 16));
+        if (count >= 2) out->push_back(static_cast<std::uint8_t>(bits >> 8));
+        if (count >= 3) out->push_back(static_cast<std::uint8_t>(bits));
     }
     return true;
 }

@@ -11,6 +11,6 @@ namespace wn::platform {
 
 std::string Base64Encode(const std::uint8_t* data, std::size_t size);
 std::string Base64EncodeBytes(const std::vector<std::uint8_t>& data);
-bool Base64Decode(std::string_view text, std::vector<std::uint8_t>& out);
+[[nodiscard]] bool Base64Decode(std::string_view text, std::vector<std::uint8_t>* out);
 
 }  // namespace wn::platform

@@ -12,8 +12,8 @@ namespace wn::platform {
 std::optional<std::string> GetEnvironmentUtf8(const std::string& name);
 // Every entry as (name, value). On Windows a name may begin with "=".
 std::vector<std::pair<std::string, std::string>> ListEnvironment();
-bool SetEnvironmentUtf8(const std::string& name, const std::string& value);
-bool UnsetEnvironmentUtf8(const std::string& name);
+[[nodiscard]] bool SetEnvironmentUtf8(const std::string& name, const std::string& value);
+[[nodiscard]] bool UnsetEnvironmentUtf8(const std::string& name);
 
 // Switches console output to UTF-8 where the platform has code pages.
 void SetConsoleOutputUtf8();

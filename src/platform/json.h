@@ -83,9 +83,9 @@ public:
     std::string Dump(int indent = 0) const;
 
     // Parses text; on failure out is unchanged and error gets "<reason> at byte <n>".
-    static bool Parse(std::string_view text, Json* out, std::string* error = nullptr,
-                      const CancelHook& cancel = {}, const AdmissionHook& admit = {},
-                      bool rejectDuplicateKeys = false);
+    [[nodiscard]] static bool Parse(std::string_view text, Json* out, std::string* error = nullptr);
+    [[nodiscard]] static bool Parse(std::string_view text, Json* out, const CancelHook& cancel,
+                                    const AdmissionHook& admit, bool rejectDuplicateKeys, std::string* error);
 
     bool operator==(const Json& other) const;
 

@@ -4,8 +4,8 @@
 
 namespace wn::platform {
 
-bool ReadJsonFile(const std::filesystem::path& path, Json* out, std::string* error, const Json::CancelHook& cancel,
-                  std::uint64_t maxSize) {
+bool ReadJsonFile(const std::filesystem::path& path, Json* out, const Json::CancelHook& cancel, std::uint64_t maxSize,
+                  std::string* error) {
     auto fail = [error](const char* message) {
         if (error != nullptr) *error = message;
         return false;
@@ -20,7 +20,7 @@ bool ReadJsonFile(const std::filesystem::path& path, Json* out, std::string* err
         case WholeFileStatus::Canceled: return fail("canceled");
         case WholeFileStatus::ReadError: return fail("cannot read complete file");
     }
-    return Json::Parse(bytes, out, error, cancel, {}, false);
+    return Json::Parse(bytes, out, cancel, {}, false, error);
 }
 
 }  // namespace wn::platform

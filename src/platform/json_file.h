@@ -10,7 +10,7 @@
 namespace wn::platform {
 
 // Reads a whole file (at most maxSize bytes, regular files only) and parses it.
-bool ReadJsonFile(const std::filesystem::path& path, Json* out, std::string* error = nullptr,
-                  const Json::CancelHook& cancel = {}, std::uint64_t maxSize = UINT64_MAX);
+[[nodiscard]] bool ReadJsonFile(const std::filesystem::path& path, Json* out, const Json::CancelHook& cancel,
+                                std::uint64_t maxSize, std::string* error);
 
 }  // namespace wn::platform

@@ -479,8 +479,12 @@ private:
 
 }  // namespace
 
-bool Json::Parse(std::string_view text, Json* out, std::string* error, const CancelHook& cancel,
-                 const AdmissionHook& admit, bool rejectDuplicateKeys) {
+bool Json::Parse(std::string_view text, Json* out, std::string* error) {
+    return Parse(text, out, {}, {}, false, error);
+}
+
+bool Json::Parse(std::string_view text, Json* out, const CancelHook& cancel, const AdmissionHook& admit,
+                 bool rejectDuplicateKeys, std::string* error) {
     if (out == nullptr) return false;
     if (text.size() >= 3 && static_cast<unsigned char>(text[0]) == 0xEF && static_cast<unsigned char>(text[1]) == 0xBB &&
         static_cast<unsigned char>(text[2]) == 0xBF) {

@@ -10,6 +10,6 @@ namespace wn::platform {
 // a real folder, not a link, owned by this user, that nobody else may read, write or enter. On
 // Windows, where a user's folders are guarded by their access lists, it checks that it is a folder
 // and not a link.
-bool EnsurePrivateFolder(const std::filesystem::path& folder, bool create, std::string* error);
+[[nodiscard]] bool EnsurePrivateFolder(const std::filesystem::path& folder, bool create, std::string* error);
 
 }  // namespace wn::platform

@@ -73,8 +73,10 @@ void MirrorEnvironmentPrefix(const ProductInfo& info) {
             removals.push_back(name);
         }
     }
-    for (const auto& name : removals) UnsetEnvironmentUtf8(name);
-    for (const auto& [name, value] : additions) SetEnvironmentUtf8(name, value);
+    // Best effort, before anything else runs: a variable the system refuses to change stays as it was,
+    // and the program goes on as it would without the other prefix.
+    for (const auto& name : removals) (void)UnsetEnvironmentUtf8(name);
+    for (const auto& [name, value] : additions) (void)SetEnvironmentUtf8(name, value);
 }
 
 RebrandedOutput::RebrandedOutput(std::ostream& stream, const ProductInfo& info) : stream_(stream), info_(info) {

@@ -19,10 +19,10 @@ public:
     ~RegularFile();
 
     // On Ok, size() is the size the file had when opened (a hint: it may change while it is read).
-    RegularFileOpen Open(const std::filesystem::path& path);
+    [[nodiscard]] RegularFileOpen Open(const std::filesystem::path& path);
     std::uint64_t size() const { return size_; }
     // The bytes read into buffer, 0 at the end of the file; empty on a read error.
-    std::optional<std::size_t> Read(char* buffer, std::size_t capacity);
+    [[nodiscard]] std::optional<std::size_t> Read(char* buffer, std::size_t capacity);
 
 private:
     void* handle_ = nullptr;  // a HANDLE, or a file descriptor + 1 on POSIX

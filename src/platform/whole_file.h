@@ -13,7 +13,7 @@ enum class WholeFileStatus { Ok, NotFound, CannotOpen, TooLarge, Canceled, ReadE
 // Reads in 8192-byte chunks; the size limit is checked before each chunk is kept, so a file that
 // grows while it is read never makes the buffer pass maxSize. canceled (may be empty) is polled after
 // each chunk.
-WholeFileStatus ReadWholeRegularFile(const std::filesystem::path& path, std::string& bytes, std::uint64_t maxSize,
-                                     const std::function<bool()>& canceled);
+[[nodiscard]] WholeFileStatus ReadWholeRegularFile(const std::filesystem::path& path, std::string& bytes,
+                                                   std::uint64_t maxSize, const std::function<bool()>& canceled);
 
 }  // namespace wn::platform

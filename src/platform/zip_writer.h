@@ -31,7 +31,8 @@ struct ZipCentralEntry {
     std::uint32_t offset = 0;
 };
 
-bool WriteZip(const std::filesystem::path& path, const std::vector<ZipEntry>& entries, const ZipCancel& cancel = {});
+[[nodiscard]] bool WriteZip(const std::filesystem::path& path, const std::vector<ZipEntry>& entries,
+                            const ZipCancel& cancel = {});
 
 std::optional<std::vector<std::uint8_t>> BuildZip(const std::vector<ZipEntry>& entries, const ZipCancel& cancel = {});
 // The same with a given time stamp instead of the current local time.
@@ -39,10 +40,10 @@ std::optional<std::vector<std::uint8_t>> BuildZipAt(const std::vector<ZipEntry>&
                                                     const LocalDateTime& stamp);
 
 // CRC-32 of ZIP; false when cancelled.
-bool Crc32(const std::uint8_t* bytes, std::size_t length, const ZipCancel& cancel, std::uint32_t* crc);
+[[nodiscard]] bool Crc32(const std::uint8_t* bytes, std::size_t length, const ZipCancel& cancel, std::uint32_t* crc);
 
-bool WriteBytesToFile(const std::vector<std::uint8_t>& bytes, const ZipCancel& cancel,
-                      const std::filesystem::path& path);
+[[nodiscard]] bool WriteBytesToFile(const std::vector<std::uint8_t>& bytes, const ZipCancel& cancel,
+                                    const std::filesystem::path& path);
 
 std::uint16_t DosTime(const LocalDateTime& stamp);
 std::uint16_t DosDate(const LocalDateTime& stamp);

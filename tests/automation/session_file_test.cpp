@@ -32,10 +32,10 @@ protected:
         std::random_device random;
         folder_ = fs::temp_directory_path() / ("zorv-session-" + std::to_string(random()));
         fs::create_directories(folder_);
-        platform::SetEnvironmentUtf8("ZORVANE_DATA_DIR", platform::PathToUtf8(folder_));
+        ASSERT_TRUE(platform::SetEnvironmentUtf8("ZORVANE_DATA_DIR", platform::PathToUtf8(folder_)));
     }
     void TearDown() override {
-        platform::UnsetEnvironmentUtf8("ZORVANE_DATA_DIR");
+        EXPECT_TRUE(platform::UnsetEnvironmentUtf8("ZORVANE_DATA_DIR"));
         SetNativeDialogProbe({});
         std::error_code ignored;
         fs::remove_all(folder_, ignored);
@@ -74,7 +74,7 @@ TEST_F(SessionFileTest, ChecksEveryRequiredMember) {
         WriteSession(c.text);
         AutomationSession session;
         std::string reason;
-        EXPECT_EQ(ParseSessionFile(folder_ / "automation-session.json", session, &reason), c.reason.empty())
+        EXPECT_EQ(ParseSessionFile(folder_ / "automation-session.json", &session, &reason), c.reason.empty())
             << c.text.substr(0, 80);
         EXPECT_EQ(reason, c.reason) << c.text.substr(0, 80);
     }
@@ -83,28 +83,28 @@ TEST_F(SessionFileTest, ChecksEveryRequiredMember) {
 TEST_F(SessionFileTest, LiveSessionMessagesNameTheApplication) {
     AutomationSession session;
     std::string reason;
-    EXPECT_FALSE(LoadLiveSession(session, &reason, L""));
+    EXPECT_FALSE(LoadLiveSession(L"", &session, &reason));
     EXPECT_EQ(reason, "Zorvane is not running: file not found");
 
     WriteSession(Session(std::string(64, '0'), static_cast<std::uint64_t>(ZORV_GETPID())));
     reason.clear();
-    EXPECT_TRUE(LoadLiveSession(session, &reason, L""));
+    EXPECT_TRUE(LoadLiveSession(L"", &session, &reason));
     EXPECT_EQ(session.processId, static_cast<std::uint64_t>(ZORV_GETPID()));
     EXPECT_EQ(session.endpoint, "pipe");
 
     // With a folder name the file is looked up directly under LOCALAPPDATA.
     const auto previous = platform::GetEnvironmentUtf8("LOCALAPPDATA");
-    platform::SetEnvironmentUtf8("LOCALAPPDATA", platform::PathToUtf8(folder_));
+    ASSERT_TRUE(platform::SetEnvironmentUtf8("LOCALAPPDATA", platform::PathToUtf8(folder_)));
     fs::create_directories(folder_ / "Other App");
     std::ofstream(folder_ / "Other App" / "automation-session.json") << Session(std::string(64, '1'), 7, 3);
     reason.clear();
-    EXPECT_FALSE(LoadLiveSession(session, &reason, L"Other App"));
+    EXPECT_FALSE(LoadLiveSession(L"Other App", &session, &reason));
     EXPECT_EQ(reason, "Other App is not running: automation session file has invalid required fields");
-    platform::SetEnvironmentUtf8("LOCALAPPDATA", "");
-    EXPECT_FALSE(LoadLiveSession(session, &reason, L"Other App"));
+    EXPECT_TRUE(platform::SetEnvironmentUtf8("LOCALAPPDATA", ""));
+    EXPECT_FALSE(LoadLiveSession(L"Other App", &session, &reason));
     EXPECT_EQ(reason, "Other App: the application data directory is unavailable");
-    if (previous) platform::SetEnvironmentUtf8("LOCALAPPDATA", *previous);
-    else platform::UnsetEnvironmentUtf8("LOCALAPPDATA");
+    EXPECT_TRUE(previous ? platform::SetEnvironmentUtf8("LOCALAPPDATA", *previous)
+                         : platform::UnsetEnvironmentUtf8("LOCALAPPDATA"));
 }
 
 TEST_F(SessionFileTest, AFolderInTheWayBelowTheRootStopsNothing) {
@@ -112,7 +112,7 @@ TEST_F(SessionFileTest, AFolderInTheWayBelowTheRootStopsNothing) {
     WriteSession(Session(std::string(64, '0'), static_cast<std::uint64_t>(ZORV_GETPID())));
     AutomationSession session;
     std::string reason;
-    EXPECT_TRUE(LoadLiveSession(session, &reason, L"")) << reason;
+    EXPECT_TRUE(LoadLiveSession(L"", &session, &reason)) << reason;
     EXPECT_EQ(DefaultSessionFilePath(), folder_ / "automation-session.json");
 }
 

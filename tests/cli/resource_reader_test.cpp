@@ -61,7 +61,7 @@ TEST(ResourceReaderTest, EditorResourcesBecomeOneReadOnlyToolCall) {
 
 TEST(ResourceReaderTest, SequenceAsksForTheFirstHundredClipsWithMarkers) {
     Recorder recorder;
-    ReadResourceVia(recorder.Handler(), "zorv://editor/sequence", nullptr);
+    (void)ReadResourceVia(recorder.Handler(), "zorv://editor/sequence", nullptr);  // the call it makes is the point
     ASSERT_EQ(recorder.calls.size(), 1u);
     EXPECT_EQ(recorder.calls[0].first, "sequence_state");
     EXPECT_EQ(recorder.calls[0].second, R"({"clip_limit":100,"include_clips":true,"include_markers":true})");

@@ -51,16 +51,16 @@ class ScopedVariable {
 public:
     ScopedVariable(const char* name, const char* value) : name_(name), previous_(platform::GetEnvironmentUtf8(name)) {
         if (value) {
-            platform::SetEnvironmentUtf8(name, value);
+            EXPECT_TRUE(platform::SetEnvironmentUtf8(name, value));
         } else {
-            platform::UnsetEnvironmentUtf8(name);
+            EXPECT_TRUE(platform::UnsetEnvironmentUtf8(name));
         }
     }
     ~ScopedVariable() {
         if (previous_) {
-            platform::SetEnvironmentUtf8(name_, *previous_);
+            EXPECT_TRUE(platform::SetEnvironmentUtf8(name_, *previous_));
         } else {
-            platform::UnsetEnvironmentUtf8(name_);
+            EXPECT_TRUE(platform::UnsetEnvironmentUtf8(name_));
         }
     }
 

@@ -156,7 +156,7 @@ TEST(NativeTransport, RefusesALinkFolderOthersCanEnter) {
     std::filesystem::create_directories(folder);
     chmod(folder.c_str(), 0755);
     const auto previous = platform::GetEnvironmentUtf8("XDG_RUNTIME_DIR");
-    platform::SetEnvironmentUtf8("XDG_RUNTIME_DIR", folder.string());
+    ASSERT_TRUE(platform::SetEnvironmentUtf8("XDG_RUNTIME_DIR", folder.string()));
     EXPECT_EQ(LinkPipeName("n").rfind(folder.string() + "/wn-link-", 0), 0u);
     LinkOptions options;
     options.sessionNonce = "n";
@@ -165,8 +165,8 @@ TEST(NativeTransport, RefusesALinkFolderOthersCanEnter) {
     std::string error;
     EXPECT_FALSE(CreateNativeTransport()->Open(options, stop, &error));
     EXPECT_NE(error.find("is not a private folder of this user"), std::string::npos) << error;
-    if (previous) platform::SetEnvironmentUtf8("XDG_RUNTIME_DIR", *previous);
-    else platform::UnsetEnvironmentUtf8("XDG_RUNTIME_DIR");
+    EXPECT_TRUE(previous ? platform::SetEnvironmentUtf8("XDG_RUNTIME_DIR", *previous)
+                         : platform::UnsetEnvironmentUtf8("XDG_RUNTIME_DIR"));
     std::filesystem::remove_all(folder);
 }
 #endif

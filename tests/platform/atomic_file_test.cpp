@@ -68,11 +68,11 @@ TEST_F(AtomicFileTest, FailedWriterLeavesTargetAndNoTemporaryFile) {
     const fs::path target = dir_ / "keep.txt";
     Write(target, "old");
     const wn::platform::AtomicFileWriter partialThenFalse = [](const fs::path& temp) {
-        wn::platform::WriteFileNoFollow(temp, "half", 4);
+        EXPECT_TRUE(wn::platform::WriteFileNoFollow(temp, "half", 4));
         return false;
     };
     const wn::platform::AtomicFileWriter partialThenThrow = [](const fs::path& temp) -> bool {
-        wn::platform::WriteFileNoFollow(temp, "half", 4);
+        EXPECT_TRUE(wn::platform::WriteFileNoFollow(temp, "half", 4));
         throw std::runtime_error("disk on fire");
     };
     for (const auto& writer : {partialThenFalse, partialThenThrow}) {

@@ -23,7 +23,7 @@ TEST(Base64, Rfc4648Vectors) {
     for (const auto& [plain, encoded] : vectors) {
         EXPECT_EQ(Base64EncodeBytes(Bytes(plain)), encoded);
         std::vector<std::uint8_t> out{1, 2, 3};
-        EXPECT_TRUE(Base64Decode(encoded, out)) << encoded;
+        EXPECT_TRUE(Base64Decode(encoded, &out)) << encoded;
         EXPECT_EQ(out, Bytes(plain));
     }
     EXPECT_EQ(Base64Encode(nullptr, 5), "");
@@ -36,22 +36,22 @@ TEST(Base64, StrictDecodingRefuses) {
                          "Z=m9", "Zm=v", "Zg==Zm9v", "Zm9=Zm9v",  "Zg=a",      "Z===", "Zm9v====", "Zm9\xC3"};
     for (const char* text : bad) {
         std::vector<std::uint8_t> out{9};
-        EXPECT_FALSE(Base64Decode(text, out)) << text;
+        EXPECT_FALSE(Base64Decode(text, &out)) << text;
         EXPECT_TRUE(out.empty()) << text;
     }
     std::vector<std::uint8_t> out{9};
-    EXPECT_TRUE(Base64Decode("", out));
+    EXPECT_TRUE(Base64Decode("", &out));
     EXPECT_TRUE(out.empty());
 }
 
 TEST(Base64, UnusedLowBitsAreIgnored) {
     std::vector<std::uint8_t> clean;
     std::vector<std::uint8_t> dirty;
-    ASSERT_TRUE(Base64Decode("Zg==", clean));
-    ASSERT_TRUE(Base64Decode("Zh==", dirty));
+    ASSERT_TRUE(Base64Decode("Zg==", &clean));
+    ASSERT_TRUE(Base64Decode("Zh==", &dirty));
     EXPECT_EQ(clean, dirty);
-    ASSERT_TRUE(Base64Decode("Zm8=", clean));
-    ASSERT_TRUE(Base64Decode("Zm9=", dirty));
+    ASSERT_TRUE(Base64Decode("Zm8=", &clean));
+    ASSERT_TRUE(Base64Decode("Zm9=", &dirty));
     EXPECT_EQ(clean, dirty);
 }
 
@@ -63,7 +63,7 @@ TEST(Base64, RoundTripOfEveryLength) {
         const std::string text = Base64EncodeBytes(data);
         EXPECT_EQ(text.size(), (size + 2) / 3 * 4);
         std::vector<std::uint8_t> back;
-        ASSERT_TRUE(Base64Decode(text, back));
+        ASSERT_TRUE(Base64Decode(text, &back));
         EXPECT_EQ(back, data);
     }
 }

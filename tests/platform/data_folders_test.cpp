@@ -25,7 +25,7 @@ protected:
     }
     void TearDown() override {
         fs::current_path(previousDirectory_);
-        UnsetEnvironmentUtf8("ZORVANE_DATA_DIR");
+        EXPECT_TRUE(UnsetEnvironmentUtf8("ZORVANE_DATA_DIR"));
         std::error_code ignored;
         fs::remove_all(root_, ignored);
     }
@@ -34,7 +34,7 @@ protected:
 };
 
 TEST_F(DataFoldersTest, OverrideHoldsTheRootAndItsFolders) {
-    SetEnvironmentUtf8("ZORVANE_DATA_DIR", PathToUtf8(root_ / "d"));
+    ASSERT_TRUE(SetEnvironmentUtf8("ZORVANE_DATA_DIR", PathToUtf8(root_ / "d")));
     const auto folders = ResolveDataFolders();
     ASSERT_TRUE(folders);
     EXPECT_EQ(PathFromWide(folders->root), root_ / "d");
@@ -50,7 +50,7 @@ TEST_F(DataFoldersTest, OverrideHoldsTheRootAndItsFolders) {
 
 TEST_F(DataFoldersTest, RelativeOverrideIsMadeAbsoluteOnce) {
     fs::current_path(root_);
-    SetEnvironmentUtf8("ZORVANE_DATA_DIR", "rel-data");
+    ASSERT_TRUE(SetEnvironmentUtf8("ZORVANE_DATA_DIR", "rel-data"));
     const auto first = ResolveDataFolders();
     ASSERT_TRUE(first);
     EXPECT_TRUE(PathFromWide(first->root).is_absolute());
@@ -63,7 +63,7 @@ TEST_F(DataFoldersTest, RelativeOverrideIsMadeAbsoluteOnce) {
 }
 
 TEST_F(DataFoldersTest, OnlyTheRootCanStandInTheWay) {
-    SetEnvironmentUtf8("ZORVANE_DATA_DIR", PathToUtf8(root_ / "d"));
+    ASSERT_TRUE(SetEnvironmentUtf8("ZORVANE_DATA_DIR", PathToUtf8(root_ / "d")));
     fs::create_directories(root_ / "d");
     std::ofstream(root_ / "d" / "Cache") << "x";
     const auto folders = ResolveDataFolders();
@@ -73,15 +73,15 @@ TEST_F(DataFoldersTest, OnlyTheRootCanStandInTheWay) {
     EXPECT_TRUE(fs::is_directory(root_ / "d" / "Autosave"));
 
     std::ofstream(root_ / "file") << "x";
-    SetEnvironmentUtf8("ZORVANE_DATA_DIR", PathToUtf8(root_ / "file"));
+    ASSERT_TRUE(SetEnvironmentUtf8("ZORVANE_DATA_DIR", PathToUtf8(root_ / "file")));
     EXPECT_FALSE(ResolveDataFolders());
-    SetEnvironmentUtf8("ZORVANE_DATA_DIR", PathToUtf8(root_ / "file" / "below"));
+    ASSERT_TRUE(SetEnvironmentUtf8("ZORVANE_DATA_DIR", PathToUtf8(root_ / "file" / "below")));
     EXPECT_FALSE(ResolveDataFolders());
 }
 
 #ifndef _WIN32
 TEST_F(DataFoldersTest, ACacheOnAMissingDriveIsPassedOver) {
-    SetEnvironmentUtf8("ZORVANE_DATA_DIR", PathToUtf8(root_ / "d"));
+    ASSERT_TRUE(SetEnvironmentUtf8("ZORVANE_DATA_DIR", PathToUtf8(root_ / "d")));
     fs::create_directories(root_ / "d" / "Cache");
     fs::create_symlink(root_ / "unplugged" / "proxies", root_ / "d" / "Cache" / "proxies");
     const auto folders = ResolveDataFolders();
@@ -92,7 +92,7 @@ TEST_F(DataFoldersTest, ACacheOnAMissingDriveIsPassedOver) {
 #endif
 
 TEST_F(DataFoldersTest, TheRootAloneCreatesNothing) {
-    SetEnvironmentUtf8("ZORVANE_DATA_DIR", PathToUtf8(root_ / "d"));
+    ASSERT_TRUE(SetEnvironmentUtf8("ZORVANE_DATA_DIR", PathToUtf8(root_ / "d")));
     const auto root = ResolveDataRoot();
     ASSERT_TRUE(root);
     EXPECT_EQ(PathFromWide(*root), root_ / "d");
@@ -105,17 +105,17 @@ TEST_F(DataFoldersTest, TheRootAloneCreatesNothing) {
 #ifndef _WIN32
 TEST_F(DataFoldersTest, EmptyOverrideFallsBackToLocalAppData) {
     const auto previous = GetEnvironmentUtf8("LOCALAPPDATA");
-    SetEnvironmentUtf8("LOCALAPPDATA", PathToUtf8(root_ / "local"));
-    SetEnvironmentUtf8("ZORVANE_DATA_DIR", "");
+    ASSERT_TRUE(SetEnvironmentUtf8("LOCALAPPDATA", PathToUtf8(root_ / "local")));
+    ASSERT_TRUE(SetEnvironmentUtf8("ZORVANE_DATA_DIR", ""));
     EXPECT_EQ(ResolveDataRoot(), (root_ / "local" / "Zorvane").wstring());
     const auto folders = ResolveDataFolders();
     ASSERT_TRUE(folders);
     EXPECT_EQ(PathFromWide(folders->root), root_ / "local" / "Zorvane");
     EXPECT_TRUE(fs::is_directory(root_ / "local" / "Zorvane" / "Cache" / "previews"));
     if (previous) {
-        SetEnvironmentUtf8("LOCALAPPDATA", *previous);
+        EXPECT_TRUE(SetEnvironmentUtf8("LOCALAPPDATA", *previous));
     } else {
-        UnsetEnvironmentUtf8("LOCALAPPDATA");
+        EXPECT_TRUE(UnsetEnvironmentUtf8("LOCALAPPDATA"));
     }
 }
 #endif

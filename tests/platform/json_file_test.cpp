@@ -40,7 +40,7 @@ protected:
                      const Json::CancelHook& cancel = {}) {
         Json out("untouched");
         std::string error;
-        if (ReadJsonFile(path, &out, &error, cancel, maxSize)) return "ok: " + out.Dump();
+        if (ReadJsonFile(path, &out, cancel, maxSize, &error)) return "ok: " + out.Dump();
         EXPECT_EQ(out.AsString(), "untouched");
         return error;
     }

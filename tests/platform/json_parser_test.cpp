@@ -24,7 +24,7 @@ std::string Nested(int depth) { return std::string(static_cast<std::size_t>(dept
 std::string ParseError(std::string_view text, bool rejectDuplicates = false) {
     Json out;
     std::string error;
-    if (Json::Parse(text, &out, &error, {}, {}, rejectDuplicates)) return "ok: " + out.Dump();
+    if (Json::Parse(text, &out, {}, {}, rejectDuplicates, &error)) return "ok: " + out.Dump();
     return error;
 }
 
@@ -209,7 +209,7 @@ TEST(JsonParser, CancelHook) {
     };
     Json out;
     std::string error;
-    EXPECT_FALSE(Json::Parse("[1,2]", &out, &error, now));
+    EXPECT_FALSE(Json::Parse("[1,2]", &out, now, {}, false, &error));
     EXPECT_EQ(error, "canceled at byte 0");
     EXPECT_EQ(calls, 1);
 
@@ -220,13 +220,13 @@ TEST(JsonParser, CancelHook) {
         ++calls;
         return false;
     };
-    EXPECT_TRUE(Json::Parse(big, &out, &error, count));
+    EXPECT_TRUE(Json::Parse(big, &out, count, {}, false, &error));
     EXPECT_GE(calls, 30);
     EXPECT_LE(calls, static_cast<int>(big.size() / 4096) + 2);
 
     calls = 0;
     const Json::CancelHook second = [&] { return ++calls == 3; };
-    EXPECT_FALSE(Json::Parse(big, &out, &error, second));
+    EXPECT_FALSE(Json::Parse(big, &out, second, {}, false, &error));
     EXPECT_EQ(error, "canceled at byte 8194");
     EXPECT_EQ(calls, 3);  // never asked again once canceled
 }
@@ -239,27 +239,27 @@ TEST(JsonParser, AdmissionHook) {
     };
     Json out;
     std::string error;
-    ASSERT_TRUE(Json::Parse("[1,2,3]", &out, &error, {}, record));
+    ASSERT_TRUE(Json::Parse("[1,2,3]", &out, {}, record, false, &error));
     EXPECT_EQ(asked, (std::vector<std::uint64_t>{72, 32, 144, 32, 216, 32}));
     asked.clear();
-    ASSERT_TRUE(Json::Parse(R"({"a":1,"b":{}})", &out, &error, {}, record));
+    ASSERT_TRUE(Json::Parse(R"({"a":1,"b":{}})", &out, {}, record, false, &error));
     EXPECT_EQ(asked, (std::vector<std::uint64_t>{64, 136, 64, 136}));
     asked.clear();
-    ASSERT_TRUE(Json::Parse("1.5", &out, &error, {}, record));
+    ASSERT_TRUE(Json::Parse("1.5", &out, {}, record, false, &error));
     EXPECT_EQ(asked, std::vector<std::uint64_t>{8});
     asked.clear();
-    ASSERT_TRUE(Json::Parse("\"" + std::string(100, 'x') + "\"", &out, &error, {}, record));
+    ASSERT_TRUE(Json::Parse("\"" + std::string(100, 'x') + "\"", &out, {}, record, false, &error));
     ASSERT_FALSE(asked.empty());
     EXPECT_EQ(asked.back(), 101u);
     EXPECT_EQ(out.AsString().size(), 100u);
 
     const Json::AdmissionHook refuse = [](std::uint64_t) { return false; };
-    EXPECT_FALSE(Json::Parse("{}", &out, &error, {}, refuse));
+    EXPECT_FALSE(Json::Parse("{}", &out, {}, refuse, false, &error));
     EXPECT_EQ(error, "storage admission refused at byte 1");
-    EXPECT_FALSE(Json::Parse("[1]", &out, &error, {}, refuse));
+    EXPECT_FALSE(Json::Parse("[1]", &out, {}, refuse, false, &error));
     EXPECT_EQ(error, "storage admission refused at byte 2");
-    EXPECT_TRUE(Json::Parse("[]", &out, &error, {}, refuse));
-    EXPECT_TRUE(Json::Parse("\"short\"", &out, &error, {}, refuse));  // fits the string's own buffer
+    EXPECT_TRUE(Json::Parse("[]", &out, {}, refuse, false, &error));
+    EXPECT_TRUE(Json::Parse("\"short\"", &out, {}, refuse, false, &error));  // fits the string's own buffer
     EXPECT_EQ(out.AsString(), "short");
 }
 
@@ -277,7 +277,7 @@ TEST(JsonParser, DuplicateKeys) {
     // The same through the admission path, which stores each value after it is parsed.
     Json out;
     const Json::AdmissionHook admit = [](std::uint64_t) { return true; };
-    ASSERT_TRUE(Json::Parse(R"({"b":1,"a":2,"b":{"x":3},"c":4})", &out, nullptr, {}, admit));
+    ASSERT_TRUE(Json::Parse(R"({"b":1,"a":2,"b":{"x":3},"c":4})", &out, {}, admit, false, nullptr));
     EXPECT_EQ(out.Dump(), R"({"a":2,"b":{"x":3},"c":4})");
     EXPECT_EQ(out.Get("b").Get("x").AsInt64(), 3);
 }

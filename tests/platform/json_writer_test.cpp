@@ -197,7 +197,7 @@ TEST(JsonWriter, MembersKeepTheRuleOnEveryPath) {
 
 TEST(JsonWriter, CompactAndIndentedForms) {
     Json doc;
-    Json::Parse(R"({"b":[1,{"x":null}],"a":"s p","e":{},"f":[]})", &doc);
+    ASSERT_TRUE(Json::Parse(R"({"b":[1,{"x":null}],"a":"s p","e":{},"f":[]})", &doc));
     EXPECT_EQ(doc.Dump(), R"({"a":"s p","b":[1,{"x":null}],"e":{},"f":[]})");
     EXPECT_EQ(doc.Dump(-3), doc.Dump(0));
     EXPECT_EQ(doc.Dump(2),
@@ -216,7 +216,7 @@ TEST(JsonWriter, CompactAndIndentedForms) {
     EXPECT_EQ(Json::MakeArray().Dump(4), "[]\n");
     EXPECT_EQ(Json(1).Dump(1), "1\n");
     Json nested;
-    Json::Parse("[[1]]", &nested);
+    ASSERT_TRUE(Json::Parse("[[1]]", &nested));
     EXPECT_EQ(nested.Dump(1), "[\n [\n  1\n ]\n]\n");
 }
 

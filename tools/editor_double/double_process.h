@@ -25,7 +25,7 @@ void ShowNativeDialog(const std::string& title);
 // Makes the link endpoint exist without ever taking a client off it, its queue already full, as a
 // stopped editor leaves it: a listening socket whose backlog this process fills itself (POSIX), a
 // pipe whose one instance this process holds (Windows). False when it could not be made.
-bool HoldEndpointWithoutAccepting(const std::string& endpoint);
+[[nodiscard]] bool HoldEndpointWithoutAccepting(const std::string& endpoint);
 // Lets go of it again; nothing to do when none is held.
 void ReleaseHeldEndpoint();
 // CPU seconds (user + kernel) of this process so far, and the seconds since it was created.

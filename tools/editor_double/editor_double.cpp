@@ -117,7 +117,10 @@ public:
                 if (!Write(bytes)) return false;
             } else if (item.Contains("raw_base64")) {
                 std::vector<std::uint8_t> bytes;
-                wn::platform::Base64Decode(item.Get("raw_base64").StringView(), bytes);
+                if (!wn::platform::Base64Decode(item.Get("raw_base64").StringView(), &bytes)) {
+                    std::cerr << "zorv_editor_double: bad script: raw_base64 is not base64\n";
+                    return false;
+                }
                 std::string text(bytes.begin(), bytes.end());
                 constexpr std::string_view kRequestId = "@request_id@";
                 for (std::size_t at; (at = text.find(kRequestId)) != std::string::npos;) {
@@ -263,8 +266,8 @@ int main(int argc, char** argv) {
     Json script = Json::MakeObject();
     if (!arguments.script.empty()) {
         std::string error;
-        if (!wn::platform::ReadJsonFile(wn::platform::PathFromUtf8(arguments.script), &script, &error) ||
-            !script.IsObject()) {
+        const auto path = wn::platform::PathFromUtf8(arguments.script);
+        if (!wn::platform::ReadJsonFile(path, &script, {}, UINT64_MAX, &error) || !script.IsObject()) {
             std::cerr << "zorv_editor_double: bad script: " << error << "\n";
             return 2;
         }
