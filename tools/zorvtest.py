@@ -43,12 +43,39 @@ def command(program, args):
     return EMULATOR + [program] + list(args)
 
 
-def run_bounded(cmd, stdin=None, env=None, cwd=None, timeout=120):
+# Wine's server gives a process about half a second, after its Windows side has ended and handed over
+# its exit code, to finish its Unix exit; past that it sends SIGKILL, and the exit code is lost. The
+# host's OpenGL library, which start-up reaches through the graphics adapter query, joins a low
+# priority worker thread in that exit, which a busy machine may not run in time.
+WINE_KILL_RETRIES = 2
+
+
+def killed_by_wine(cmd, rc):
+    """Whether a run ended by signal 9 was a Windows program run under Wine (never natively)."""
+    return UNDER_WINE and rc == -9 and list(cmd[:len(EMULATOR)]) == EMULATOR
+
+
+def run_bounded(cmd, stdin=None, env=None, cwd=None, timeout=120, repeatable=True):
     """Runs a program with its output going to files and waits for the process itself to exit,
     within timeout seconds; returns (exit code, stdout bytes, stderr bytes).
 
     Never waits for end of file on a pipe: under Wine a helper process (the desktop's explorer,
-    wineboot) may inherit the child's output handles and hold them open long after it exits."""
+    wineboot) may inherit the child's output handles and hold them open long after it exits.
+
+    A run that Wine killed with signal 9 is run again, with the same input, up to WINE_KILL_RETRIES
+    times, unless the caller says it is not repeatable: one whose effects the test counts (requests
+    an editor double records, files it writes) must be judged as it ran."""
+    attempt = 0
+    while True:
+        rc, out, err = run_once(cmd, stdin, env, cwd, timeout)
+        if not (repeatable and killed_by_wine(cmd, rc)) or attempt == WINE_KILL_RETRIES:
+            return rc, out, err
+        attempt += 1
+        print("wine killed the run (signal 9); retrying (%d of %d): %s"
+              % (attempt, WINE_KILL_RETRIES, " ".join(map(str, cmd))), flush=True)
+
+
+def run_once(cmd, stdin, env, cwd, timeout):
     with tempfile.TemporaryFile() as inp, tempfile.TemporaryFile() as out, tempfile.TemporaryFile() as err:
         if stdin:
             inp.write(stdin)
@@ -73,15 +100,16 @@ def run_checked(cmd, timeout=120):
     return out
 
 
-def run_zorv(args, data_dir=None, stdin=None, cwd=None, env_extra=None, timeout=120):
-    """Runs zorv once; returns (exit code, stdout bytes, stderr bytes). data_dir defaults to a fresh folder."""
+def run_zorv(args, data_dir=None, stdin=None, cwd=None, env_extra=None, timeout=120, repeatable=True):
+    """Runs zorv once (see run_bounded for a run Wine killed); returns (exit code, stdout bytes,
+    stderr bytes). data_dir defaults to a fresh folder."""
     own = None
     if data_dir is None:
         own = tempfile.TemporaryDirectory(prefix="zorv-test-")
         data_dir = own.name
     try:
         return run_bounded(command(BIN, args), stdin=stdin, cwd=cwd, env=clean_env(data_dir, env_extra),
-                           timeout=timeout)
+                           timeout=timeout, repeatable=repeatable)
     finally:
         if own:
             own.cleanup()

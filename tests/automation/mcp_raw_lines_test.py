@@ -435,7 +435,7 @@ class EditorQueue(unittest.TestCase):
         lines.append(b'{"jsonrpc":"2.0","id":9,"method":"tools/call","params":{"name":"sequence_state",'
                      b'"arguments":{"sequence_id":1,"clip_limit":5.5}}}')
         code, out, err = zorvtest.run_zorv(["mcp"], data_dir=double.data, stdin=b"\n".join(lines) + b"\n",
-                                           timeout=120)
+                                           timeout=120, repeatable=False)
         self.assertEqual((code, err), (0, b""))
         answers = {r["id"]: r for r in (json.loads(x) for x in lines_of(out)[1:])}
         for i in range(len(rows)):
@@ -467,7 +467,7 @@ class EditorQueue(unittest.TestCase):
         self.addCleanup(double.close)
         lines = [INIT, READY] + [call(i) for i in range(1, 6)]
         code, out, err = zorvtest.run_zorv(["mcp"], data_dir=double.data, stdin=b"\n".join(lines) + b"\n",
-                                           timeout=300)
+                                           timeout=300, repeatable=False)
         self.assertEqual((code, err), (0, b""))
         raw = lines_of(out)[1:]
         self.assertEqual(len(raw), 5)

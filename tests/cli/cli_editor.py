@@ -33,7 +33,8 @@ def text(data):
 def call(root, script, args, cwd=None):
     editor = EditorDouble(root, script)
     try:
-        rc, out, err = run_zorv(args, data_dir=editor.data, cwd=cwd or root)
+        # Not run again if Wine kills it: the double has answered and recorded its requests.
+        rc, out, err = run_zorv(args, data_dir=editor.data, cwd=cwd or root, repeatable=False)
     finally:
         editor.close()
     return rc, text(out), text(err), editor.requests()
@@ -146,14 +147,15 @@ def test_parallel_saves_into_one_folder(root):
             editors.append(EditorDouble(os.path.join(root, "editor%d" % i), script))
         with ThreadPoolExecutor(max_workers=calls) as pool:
             runs = list(pool.map(lambda i: run_zorv(["frame_image"], data_dir=editors[i % editors_count].data,
-                                                    cwd=work, timeout=300), range(calls)))
+                                                    cwd=work, timeout=300, repeatable=False), range(calls)))
     finally:
         for editor in editors:
             editor.close()
     named = []
     for rc, out, err in runs:
-        # Under load Wine may SIGKILL a process whose Windows side has already exited (its exit
-        # timer is one second); the complete line it printed still tells how the call ended.
+        # Under load Wine may SIGKILL a process whose Windows side has already exited (it allows
+        # about half a second); such a run is not repeated, as its saves are counted, but the
+        # complete line it printed still tells how the call ended.
         if UNDER_WINE and rc == -9:
             rc = 0
         try:
@@ -193,7 +195,7 @@ def test_folder_below_the_root_in_the_way(root):
         editor = EditorDouble(case, response({"ok": True, "result": {"fine": True}}))
         try:
             block(editor.data)
-            rc, out, err = run_zorv(["choreo_status"], data_dir=editor.data)
+            rc, out, err = run_zorv(["choreo_status"], data_dir=editor.data, repeatable=False)
         finally:
             editor.close()
         check(label + ": the call reaches the editor", rc == 0 and text(out) == b'{"ok":true,"result":{"fine":true}}\n'
@@ -334,7 +336,7 @@ def test_editor_that_never_accepts(root):
     editor = EditorDouble(root, {}, broken="no-accept")
     try:
         started = time.monotonic()
-        rc, out, err = run_zorv(["project_state"], data_dir=editor.data, timeout=60)
+        rc, out, err = run_zorv(["project_state"], data_dir=editor.data, timeout=60, repeatable=False)
         elapsed = time.monotonic() - started
     finally:
         editor.close()

@@ -218,7 +218,8 @@ def setUpModule():
         data_dir = os.path.join(TEMP.name, name)
         began = time.monotonic()
         RESULTS[name] = (data_dir,) + zorvtest.run_bounded(zorvtest.command(PROBE, args), env=zorvtest.clean_env(data_dir, env),
-                                                           timeout=RUN_BOUND) + (time.monotonic() - began,)
+                                                           timeout=RUN_BOUND, repeatable=False)
+        RESULTS[name] += (time.monotonic() - began,)
 
     # Natively every crash runs at once. Under Wine each spends tens of seconds of processor time on
     # its minidump, so a few at a time: all at once on a small machine would push each past the
@@ -500,7 +501,8 @@ class CrashWhileListing(unittest.TestCase):
         def run(_):
             with tempfile.TemporaryDirectory(prefix="zorv-crash-tools-") as data_dir:
                 code, _out, err = zorvtest.run_zorv(["tools"], data_dir=data_dir, timeout=RUN_BOUND,
-                                                    env_extra={"WN_CRASH_TEST": "throw", "WN_CRASH_TEST_DELAY_MS": "0"})
+                                                    env_extra={"WN_CRASH_TEST": "throw", "WN_CRASH_TEST_DELAY_MS": "0"},
+                                                    repeatable=False)
                 logs = [f for f in crash_files(data_dir) if f.endswith(".log")]
                 sizes = [os.path.getsize(os.path.join(data_dir, "Crashes", f)) for f in logs]
                 named = bool(logs) and lines_of(err)[-1:] == ["Crash report: " + os.path.join(data_dir, "Crashes", logs[0])]

@@ -78,7 +78,7 @@ def call(data_dir, tool="frame_image", arguments=None, connect_ms=CONNECT_MS, ca
             "--call-ms", str(call_ms)]
     if save_images:
         args += ["--save-images", host_path(save_images)]
-    rc, stdout, stderr = run_bounded(command(CLIENT, args), env=clean_env(data_dir), timeout=300)
+    rc, stdout, stderr = run_bounded(command(CLIENT, args), env=clean_env(data_dir), timeout=300, repeatable=False)
     lines = stdout.decode().splitlines()
     if not lines:
         raise AssertionError("client printed nothing (exit %d): %s" % (rc, stderr.decode(errors="replace")))
