@@ -13,11 +13,11 @@
 
 #include "crash/crash_dialog_model.h"
 #include "crash/crash_state.h"
-#include "crash_test_folder.h"
 #include "platform/app_identity.h"
 #include "platform/environment.h"
 #include "platform/path_text.h"
 #include "platform/text.h"
+#include "test_support/temp_folder.h"
 
 namespace wn::crash {
 namespace {
@@ -103,7 +103,7 @@ TEST(CrashDialogSwitches, OnlyTheExactValuesSuppress) {
     }
 }
 
-class CrashOptionsTest : public testing::CrashFolderTest {};
+class CrashOptionsTest : public test_support::TempFolderTest {};
 
 TEST_F(CrashOptionsTest, CompletedFromTheIdentityAndTheDataFolders) {
     platform::RegisterApplication();
