@@ -20,7 +20,7 @@ public:
         const fs::path base = fs::temp_directory_path();
         // create_directory says whether it made the folder, so two tests never share one.
         for (int attempt = 0; attempt < 100; ++attempt) {
-            fs::path candidate = base / ("zorv-test-" + std::to_string(random()) + "-" + std::to_string(random()));
+            fs::path candidate = base / ("zorv-gtest-" + std::to_string(random()) + "-" + std::to_string(random()));
             if (fs::create_directory(candidate)) {
                 path_ = std::move(candidate);
                 return;
