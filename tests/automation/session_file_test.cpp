@@ -3,7 +3,6 @@
 #include <filesystem>
 #include <fstream>
 #include <limits>
-#include <random>
 
 #include "automation/automation_session.h"
 #include "automation/native_dialog_probe.h"
@@ -11,6 +10,7 @@
 #include "platform/app_identity.h"
 #include "platform/environment.h"
 #include "platform/path_text.h"
+#include "test_support/temp_folder.h"
 
 #ifdef _WIN32
 #include <process.h>
@@ -25,20 +25,15 @@ namespace {
 
 namespace fs = std::filesystem;
 
-class SessionFileTest : public ::testing::Test {
+class SessionFileTest : public test_support::TempFolderTest {
 protected:
     void SetUp() override {
         platform::RegisterApplication();
-        std::random_device random;
-        folder_ = fs::temp_directory_path() / ("zorv-session-" + std::to_string(random()));
-        fs::create_directories(folder_);
         ASSERT_TRUE(platform::SetEnvironmentUtf8("ZORVANE_DATA_DIR", platform::PathToUtf8(folder_)));
     }
     void TearDown() override {
         EXPECT_TRUE(platform::UnsetEnvironmentUtf8("ZORVANE_DATA_DIR"));
         SetNativeDialogProbe({});
-        std::error_code ignored;
-        fs::remove_all(folder_, ignored);
     }
     void WriteSession(const std::string& text) {
         std::ofstream(folder_ / "automation-session.json", std::ios::binary) << text;
@@ -48,7 +43,6 @@ protected:
         return "{\"endpoint\":\"" + endpoint + "\",\"nonce\":\"" + nonce + "\",\"process_id\":" + std::to_string(pid) +
                ",\"schema_version\":" + std::to_string(schema) + ",\"other\":[1]}";
     }
-    fs::path folder_;
 };
 
 TEST_F(SessionFileTest, ChecksEveryRequiredMember) {

@@ -2,13 +2,13 @@
 
 #include <filesystem>
 #include <fstream>
-#include <random>
 #include <set>
 #include <thread>
 
 #include "automation/tool_images.h"
 #include "platform/atomic_file.h"
 #include "platform/path_text.h"
+#include "test_support/temp_folder.h"
 
 namespace wn::automation {
 namespace {
@@ -16,22 +16,15 @@ namespace {
 namespace fs = std::filesystem;
 using platform::Json;
 
-class ToolImagesTest : public ::testing::Test {
+class ToolImagesTest : public test_support::TempFolderTest {
 protected:
-    void SetUp() override {
-        std::random_device random;
-        root_ = fs::temp_directory_path() / ("zorv-images-" + std::to_string(random()));
-    }
-    void TearDown() override {
-        std::error_code ignored;
-        fs::remove_all(root_, ignored);
-    }
     static std::vector<std::string> Names(const Json& saved) {
         std::vector<std::string> names;
         for (const auto& path : saved.AsArray()) names.push_back(platform::PathFromUtf8(path.AsString()).filename().string());
         return names;
     }
-    fs::path root_;
+    // Not made yet: a test makes it, or has it made.
+    const fs::path root_ = folder_ / "images";
 };
 
 ToolImage Image(std::string mime, std::string bytes) {

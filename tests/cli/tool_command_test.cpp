@@ -7,6 +7,8 @@
 #include <fstream>
 #include <sstream>
 
+#include "test_support/temp_folder.h"
+
 namespace wn::cli {
 namespace {
 
@@ -100,9 +102,8 @@ TEST(PrintToolResult, SuccessWithoutImagesPrintsTheResultUnchanged) {
 }
 
 TEST(PrintToolResult, SavesImagesAndListsThem) {
-    const std::filesystem::path folder =
-        std::filesystem::temp_directory_path() / ("zorv-cli-images-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
-    std::filesystem::remove_all(folder);
+    const test_support::TempFolder temp;
+    const std::filesystem::path folder = temp.path() / "images";  // made by the call, with "sub" in it
     Json created;
     ASSERT_TRUE(Json::Parse(R"({"clip_ids":[7,8]})", &created));
     ToolCallResult result = ToolCallResult::Success(created);
@@ -129,7 +130,6 @@ TEST(PrintToolResult, SavesImagesAndListsThem) {
     EXPECT_EQ(failure.Get("error").Get("code").AsString(), "image_save_failed");
     EXPECT_FALSE(failure.Get("ok").AsBool(true));
     EXPECT_EQ(failure.Get("result"), created) << failed.str();
-    std::filesystem::remove_all(folder);
 }
 
 }  // namespace

@@ -6,17 +6,17 @@
 #include <optional>
 
 #include "crash/crash_dialog_model.h"
-#include "crash_test_folder.h"
 #include "platform/app_identity.h"
 #include "platform/path_text.h"
 #include "platform/text.h"
 #include "platform/translation.h"
+#include "test_support/temp_folder.h"
 
 namespace wn::crash {
 namespace {
 
 namespace fs = std::filesystem;
-using testing::CrashFolderTest;
+using test_support::TempFolderTest;
 
 TEST(CrashArchiveNames, TakenNamesGetANumberBeforeTheExtension) {
     std::set<std::string> names;
@@ -75,10 +75,10 @@ public:
     platform::SaveChangesChoice AskSaveChanges(std::wstring_view) override { return platform::SaveChangesChoice::Cancel; }
 };
 
-class SaveCrashLogsTest : public CrashFolderTest {
+class SaveCrashLogsTest : public TempFolderTest {
 protected:
     void SetUp() override {
-        CrashFolderTest::SetUp();
+        TempFolderTest::SetUp();
         platform::RegisterApplication();
         report_ = folder_ / "zorvane-crash-20260102-030405.log";
         Write(report_, "report\r\n");

@@ -6,15 +6,15 @@
 #include <filesystem>
 #include <set>
 
-#include "crash_test_folder.h"
 #include "platform/path_text.h"
 #include "platform/text.h"
+#include "test_support/temp_folder.h"
 
 namespace wn::crash {
 namespace {
 
 namespace fs = std::filesystem;
-using testing::CrashFolderTest;
+using test_support::TempFolderTest;
 
 TEST(CrashFileNames, OnlyThisProgramsCrashFilesParse) {
     struct Row {
@@ -66,7 +66,7 @@ TEST(CrashFileNames, StampsHaveTheirFixedShape) {
     EXPECT_EQ(local.substr(11, 2) + local.substr(14, 2) + local.substr(17, 2), stamp.substr(9, 6));
 }
 
-class PruneTest : public CrashFolderTest {
+class PruneTest : public TempFolderTest {
 protected:
     std::set<std::string> Names() {
         std::set<std::string> names;

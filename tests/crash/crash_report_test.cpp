@@ -14,16 +14,16 @@
 #include "crash/crash_command_line.h"
 #include "crash/crash_files.h"
 #include "crash/crash_notice.h"
-#include "crash_test_folder.h"
 #include "platform/data_folders.h"
 #include "platform/path_text.h"
 #include "platform/text.h"
+#include "test_support/temp_folder.h"
 
 namespace wn::crash {
 namespace {
 
 namespace fs = std::filesystem;
-using testing::CrashFolderTest;
+using test_support::TempFolderTest;
 
 CrashReportInputs FixedInputs() {
     CrashReportInputs in;
@@ -337,7 +337,7 @@ TEST(CrashNotice, TwoLinesNamingTheReport) {
               "Zorvane crashed: Access violation\nCrash report could not be written to: C:\\x.log\n");
 }
 
-class LogTailTest : public CrashFolderTest {
+class LogTailTest : public TempFolderTest {
 protected:
     std::wstring Tail(const std::string& bytes, std::uint64_t limit = 6144) {
         Write(folder_ / "log.txt", bytes);

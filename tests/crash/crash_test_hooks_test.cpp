@@ -15,11 +15,11 @@
 #include "crash/crash_reporting.h"
 #include "crash/crash_state.h"
 #include "crash/crash_test_variables.h"
-#include "crash_test_folder.h"
 #include "platform/app_identity.h"
 #include "platform/environment.h"
 #include "platform/path_text.h"
 #include "platform/text.h"
+#include "test_support/temp_folder.h"
 
 namespace wn::crash {
 namespace {
@@ -105,7 +105,7 @@ TEST(CrashDialogSwitches, OnlyTheExactValuesSuppress) {
     }
 }
 
-class CrashOptionsTest : public testing::CrashFolderTest {};
+class CrashOptionsTest : public test_support::TempFolderTest {};
 
 TEST_F(CrashOptionsTest, CompletedFromTheIdentityAndTheDataFolders) {
     platform::RegisterApplication();

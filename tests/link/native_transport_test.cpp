@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "platform/environment.h"
+#include "test_support/temp_folder.h"
 #endif
 
 namespace wn::link::detail {
@@ -151,9 +152,8 @@ TEST(NativeTransport, StopEndsAConnectToAListenerThatNeverAccepts) {
 }
 
 TEST(NativeTransport, RefusesALinkFolderOthersCanEnter) {
-    const auto folder = std::filesystem::temp_directory_path() /
-                        ("zorv-open-" + std::to_string(getpid()));
-    std::filesystem::create_directories(folder);
+    const test_support::TempFolder temp;
+    const std::filesystem::path& folder = temp.path();
     chmod(folder.c_str(), 0755);
     const auto previous = platform::GetEnvironmentUtf8("XDG_RUNTIME_DIR");
     ASSERT_TRUE(platform::SetEnvironmentUtf8("XDG_RUNTIME_DIR", folder.string()));
@@ -167,7 +167,6 @@ TEST(NativeTransport, RefusesALinkFolderOthersCanEnter) {
     EXPECT_NE(error.find("is not a private folder of this user"), std::string::npos) << error;
     EXPECT_TRUE(previous ? platform::SetEnvironmentUtf8("XDG_RUNTIME_DIR", *previous)
                          : platform::UnsetEnvironmentUtf8("XDG_RUNTIME_DIR"));
-    std::filesystem::remove_all(folder);
 }
 #endif
 

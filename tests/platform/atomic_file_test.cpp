@@ -7,11 +7,12 @@
 #include <condition_variable>
 #include <fstream>
 #include <mutex>
-#include <random>
 #include <sstream>
 #include <stdexcept>
 #include <string>
 #include <thread>
+
+#include "test_support/temp_folder.h"
 
 namespace fs = std::filesystem;
 using wn::platform::AtomicPublish;
@@ -19,27 +20,13 @@ using wn::platform::AtomicPublishResult;
 
 namespace {
 
-class AtomicFileTest : public ::testing::Test {
+class AtomicFileTest : public wn::test_support::TempFolderTest {
 protected:
-    void SetUp() override {
-        std::random_device random;
-        dir_ = fs::temp_directory_path() / ("zorv-atomic-" + std::to_string(random()));
-        fs::create_directories(dir_);
-    }
-    void TearDown() override {
-        std::error_code ec;
-        fs::remove_all(dir_, ec);
-    }
-
     static std::string Read(const fs::path& path) {
         std::ifstream in(path, std::ios::binary);
         std::stringstream text;
         text << in.rdbuf();
         return text.str();
-    }
-    static void Write(const fs::path& path, const std::string& text) {
-        std::ofstream out(path, std::ios::binary | std::ios::trunc);
-        out << text;
     }
     static wn::platform::AtomicFileWriter WriterOf(std::string text) {
         return [text](const fs::path& temp) { return wn::platform::WriteFileNoFollow(temp, text.data(), text.size()); };
@@ -47,16 +34,14 @@ protected:
     // Names left in the folder besides the expected ones: a temporary file would show up here.
     std::vector<std::string> Names() const {
         std::vector<std::string> names;
-        for (const auto& entry : fs::directory_iterator(dir_)) names.push_back(entry.path().filename().string());
+        for (const auto& entry : fs::directory_iterator(folder_)) names.push_back(entry.path().filename().string());
         std::sort(names.begin(), names.end());
         return names;
     }
-
-    fs::path dir_;
 };
 
 TEST_F(AtomicFileTest, CreatesMissingTargetAndReplacesWholeContent) {
-    const fs::path target = dir_ / "report.zip";
+    const fs::path target = folder_ / "report.zip";
     EXPECT_EQ(AtomicPublish(target, WriterOf("first content, rather long")), AtomicPublishResult::Published);
     EXPECT_EQ(Read(target), "first content, rather long");
     EXPECT_EQ(AtomicPublish(target, WriterOf("short")), AtomicPublishResult::Published);
@@ -65,7 +50,7 @@ TEST_F(AtomicFileTest, CreatesMissingTargetAndReplacesWholeContent) {
 }
 
 TEST_F(AtomicFileTest, FailedWriterLeavesTargetAndNoTemporaryFile) {
-    const fs::path target = dir_ / "keep.txt";
+    const fs::path target = folder_ / "keep.txt";
     Write(target, "old");
     const wn::platform::AtomicFileWriter partialThenFalse = [](const fs::path& temp) {
         EXPECT_TRUE(wn::platform::WriteFileNoFollow(temp, "half", 4));
@@ -84,14 +69,14 @@ TEST_F(AtomicFileTest, FailedWriterLeavesTargetAndNoTemporaryFile) {
 
 TEST_F(AtomicFileTest, InvalidRequests) {
     EXPECT_EQ(AtomicPublish({}, WriterOf("x")), AtomicPublishResult::InvalidRequest);
-    EXPECT_EQ(AtomicPublish(dir_ / "a.txt", {}), AtomicPublishResult::InvalidRequest);
-    EXPECT_FALSE(wn::platform::AtomicPublishFile(dir_ / "a.txt", {}));
+    EXPECT_EQ(AtomicPublish(folder_ / "a.txt", {}), AtomicPublishResult::InvalidRequest);
+    EXPECT_FALSE(wn::platform::AtomicPublishFile(folder_ / "a.txt", {}));
 }
 
 TEST_F(AtomicFileTest, DirectoryTargetIsUnreadableAndWriterNotCalled) {
-    fs::create_directories(dir_ / "folder.zip");
+    fs::create_directories(folder_ / "folder.zip");
     bool called = false;
-    EXPECT_EQ(AtomicPublish(dir_ / "folder.zip",
+    EXPECT_EQ(AtomicPublish(folder_ / "folder.zip",
                             [&](const fs::path&) {
                                 called = true;
                                 return true;
@@ -101,12 +86,12 @@ TEST_F(AtomicFileTest, DirectoryTargetIsUnreadableAndWriterNotCalled) {
 }
 
 TEST_F(AtomicFileTest, SecondPublishOfSameTargetInProcessIsBusy) {
-    const fs::path target = dir_ / "Same.TXT";
+    const fs::path target = folder_ / "Same.TXT";
     AtomicPublishResult inner = AtomicPublishResult::Published;
     bool innerCalled = false;
     const auto outer = AtomicPublish(target, [&](const fs::path& temp) {
         // The same file spelled in another case: one key.
-        inner = AtomicPublish(dir_ / "same.txt", [&](const fs::path&) {
+        inner = AtomicPublish(folder_ / "same.txt", [&](const fs::path&) {
             innerCalled = true;
             return true;
         });
@@ -120,7 +105,7 @@ TEST_F(AtomicFileTest, SecondPublishOfSameTargetInProcessIsBusy) {
 }
 
 TEST_F(AtomicFileTest, HeldNamedLockMakesPublishBusyWithoutWaiting) {
-    const fs::path target = dir_ / "locked.txt";
+    const fs::path target = folder_ / "locked.txt";
     Write(target, "theirs");
     std::mutex mutex;
     std::condition_variable changed;
@@ -156,7 +141,7 @@ TEST_F(AtomicFileTest, TargetChangedDuringWriteIsConflictAndKeepsOtherContent) {
     const std::vector<std::pair<std::string, bool>> cases = {{"appears.txt", false}, {"rewritten.txt", true},
                                                              {"vanishes.txt", true}};
     for (const auto& [name, existsBefore] : cases) {
-        const fs::path target = dir_ / name;
+        const fs::path target = folder_ / name;
         if (existsBefore) Write(target, "original");
         const auto result = AtomicPublish(target, [&](const fs::path& temp) {
             if (name == "vanishes.txt") {
@@ -179,7 +164,7 @@ TEST_F(AtomicFileTest, TargetChangedDuringWriteIsConflictAndKeepsOtherContent) {
 
 TEST_F(AtomicFileTest, CreateNewOnlyEverAddsAFile) {
     using wn::platform::AtomicPublishMode;
-    const fs::path fresh = dir_ / "fresh.png";
+    const fs::path fresh = folder_ / "fresh.png";
     EXPECT_EQ(AtomicPublish(fresh, WriterOf("new"), AtomicPublishMode::CreateNew), AtomicPublishResult::Published);
     EXPECT_EQ(Read(fresh), "new");
 
@@ -196,7 +181,7 @@ TEST_F(AtomicFileTest, CreateNewOnlyEverAddsAFile) {
     EXPECT_EQ(Read(fresh), "new");
 
     // Made by another writer while this one wrote: theirs stays.
-    const fs::path raced = dir_ / "raced.png";
+    const fs::path raced = folder_ / "raced.png";
     EXPECT_EQ(AtomicPublish(raced,
                             [&](const fs::path& temp) {
                                 Write(raced, "theirs");
@@ -210,23 +195,23 @@ TEST_F(AtomicFileTest, CreateNewOnlyEverAddsAFile) {
 
 TEST_F(AtomicFileTest, MoveToNewNeverReplaces) {
     using wn::platform::MoveToNewResult;
-    const fs::path temp = dir_ / "a.tmp";
+    const fs::path temp = folder_ / "a.tmp";
     Write(temp, "mine");
-    Write(dir_ / "taken.png", "theirs");
-    EXPECT_EQ(wn::platform::MoveTempToNew(temp, dir_ / "taken.png"), MoveToNewResult::TargetExists);
-    EXPECT_EQ(Read(dir_ / "taken.png"), "theirs");
-    EXPECT_EQ(wn::platform::MoveTempToNew(temp, dir_ / "free.png"), MoveToNewResult::Moved);
-    EXPECT_EQ(Read(dir_ / "free.png"), "mine");
+    Write(folder_ / "taken.png", "theirs");
+    EXPECT_EQ(wn::platform::MoveTempToNew(temp, folder_ / "taken.png"), MoveToNewResult::TargetExists);
+    EXPECT_EQ(Read(folder_ / "taken.png"), "theirs");
+    EXPECT_EQ(wn::platform::MoveTempToNew(temp, folder_ / "free.png"), MoveToNewResult::Moved);
+    EXPECT_EQ(Read(folder_ / "free.png"), "mine");
     EXPECT_FALSE(fs::exists(temp));
 }
 
 TEST_F(AtomicFileTest, TemporaryFileSwappedByWriterIsNotMovedOverTarget) {
-    const fs::path target = dir_ / "swap.txt";
+    const fs::path target = folder_ / "swap.txt";
     Write(target, "old");
     const auto result = AtomicPublish(target, [&](const fs::path& temp) {
         // Another file moved over it (made first, so it cannot reuse the same file number).
-        Write(dir_ / "planted", "planted");
-        fs::rename(dir_ / "planted", temp);
+        Write(folder_ / "planted", "planted");
+        fs::rename(folder_ / "planted", temp);
         return true;
     });
     EXPECT_EQ(result, AtomicPublishResult::ReplaceFailed);
@@ -236,9 +221,9 @@ TEST_F(AtomicFileTest, TemporaryFileSwappedByWriterIsNotMovedOverTarget) {
 
 #ifndef _WIN32
 TEST_F(AtomicFileTest, LinkAtTemporaryNameIsNotFollowed) {
-    const fs::path victim = dir_ / "victim.txt";
+    const fs::path victim = folder_ / "victim.txt";
     Write(victim, "precious");
-    const fs::path target = dir_ / "out.txt";
+    const fs::path target = folder_ / "out.txt";
     fs::create_symlink(victim, wn::platform::TempSiblingPath(target));
     EXPECT_EQ(AtomicPublish(target, WriterOf("new")), AtomicPublishResult::Published);
     EXPECT_EQ(Read(victim), "precious");
@@ -248,9 +233,9 @@ TEST_F(AtomicFileTest, LinkAtTemporaryNameIsNotFollowed) {
 }
 
 TEST_F(AtomicFileTest, LinkSwappedInDuringWriteIsNotWrittenThroughNorPublished) {
-    const fs::path victim = dir_ / "victim.txt";
+    const fs::path victim = folder_ / "victim.txt";
     Write(victim, "precious");
-    const fs::path target = dir_ / "out.txt";
+    const fs::path target = folder_ / "out.txt";
     const auto result = AtomicPublish(target, [&](const fs::path& temp) {
         fs::remove(temp);
         fs::create_symlink(victim, temp);

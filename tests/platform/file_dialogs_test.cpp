@@ -3,9 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
-#include <random>
 
 #include "platform/translation.h"
+#include "test_support/temp_folder.h"
 
 using namespace wn::platform;
 namespace fs = std::filesystem;
@@ -51,9 +51,8 @@ TEST(FileDialogRules, SaveChangesSentence) {
 }
 
 TEST(FileDialogRules, AccessGrantOnlyForExistingPaths) {
-    std::random_device random;
-    const fs::path dir = fs::temp_directory_path() / ("zorv-grant-" + std::to_string(random()));
-    fs::create_directories(dir);
+    const wn::test_support::TempFolder temp;
+    const fs::path& dir = temp.path();
     const fs::path file = dir / "chosen.txt";
     std::ofstream(file) << "x";
     const auto grant = MakeAccessGrant(dir / "." / "chosen.txt", 3);
@@ -63,7 +62,6 @@ TEST(FileDialogRules, AccessGrantOnlyForExistingPaths) {
     EXPECT_TRUE(grant->bookmark.empty());
     fs::remove(file);
     EXPECT_FALSE(MakeAccessGrant(file, 0));  // chosen, then deleted before the grant
-    fs::remove_all(dir);
 }
 
 TEST(FileDialogService, AvailabilityMatchesPlatform) {

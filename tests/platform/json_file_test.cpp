@@ -1,6 +1,7 @@
 #include "platform/json.h"
 #include "platform/json_file.h"
 #include "platform/path_text.h"
+#include "test_support/temp_folder.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -8,7 +9,6 @@
 #include <atomic>
 #include <filesystem>
 #include <fstream>
-#include <random>
 #include <string>
 
 #ifndef _WIN32
@@ -20,17 +20,8 @@ namespace {
 using wn::platform::Json;
 using wn::platform::ReadJsonFile;
 
-class JsonFileTest : public ::testing::Test {
+class JsonFileTest : public wn::test_support::TempFolderTest {
 protected:
-    void SetUp() override {
-        std::random_device random;
-        folder_ = std::filesystem::temp_directory_path() / ("zorv-json-file-" + std::to_string(random()));
-        std::filesystem::create_directories(folder_);
-    }
-    void TearDown() override {
-        std::error_code ignored;
-        std::filesystem::remove_all(folder_, ignored);
-    }
     std::filesystem::path Write(const std::string& name, const std::string& bytes) {
         const auto path = folder_ / wn::platform::PathFromUtf8(name);
         std::ofstream(path, std::ios::binary) << bytes;
@@ -44,7 +35,6 @@ protected:
         EXPECT_EQ(out.AsString(), "untouched");
         return error;
     }
-    std::filesystem::path folder_;
 };
 
 TEST_F(JsonFileTest, ReadsAndParses) {

@@ -3,8 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
-#include <random>
 #include <sstream>
+
+#include "test_support/temp_folder.h"
 
 namespace fs = std::filesystem;
 using wn::platform::BuildZip;
@@ -124,35 +125,25 @@ TEST(ZipImage, NamesThatWouldEscapeTheExtractionFolderAreRefused) {
     }
 }
 
-class ZipFileTest : public ::testing::Test {
+class ZipFileTest : public wn::test_support::TempFolderTest {
 protected:
-    void SetUp() override {
-        std::random_device random;
-        dir_ = fs::temp_directory_path() / ("zorv-zip-" + std::to_string(random()));
-        fs::create_directories(dir_);
-    }
-    void TearDown() override {
-        std::error_code ec;
-        fs::remove_all(dir_, ec);
-    }
     std::size_t FileCount() const {
-        return static_cast<std::size_t>(std::distance(fs::directory_iterator(dir_), fs::directory_iterator()));
+        return static_cast<std::size_t>(std::distance(fs::directory_iterator(folder_), fs::directory_iterator()));
     }
-    fs::path dir_;
 };
 
 TEST_F(ZipFileTest, CancelBeforeAnythingTouchesNoFile) {
-    EXPECT_FALSE(WriteZip(dir_ / "a.zip", {{"m.txt", Bytes("data")}}, [] { return true; }));
+    EXPECT_FALSE(WriteZip(folder_ / "a.zip", {{"m.txt", Bytes("data")}}, [] { return true; }));
     EXPECT_EQ(FileCount(), 0u);
 }
 
 TEST_F(ZipFileTest, FailedWriteKeepsOldArchiveAndLeavesNoTemporaryFile) {
-    const fs::path target = dir_ / "crash-logs.zip";
+    const fs::path target = folder_ / "crash-logs.zip";
     ASSERT_TRUE(WriteZip(target, {{"old.txt", Bytes("old")}}));
     const auto oldSize = fs::file_size(target);
     // Cancels once the temporary file is being written, i.e. after the image was built.
     const auto cancelWhileWriting = [&] {
-        for (const auto& entry : fs::directory_iterator(dir_)) {
+        for (const auto& entry : fs::directory_iterator(folder_)) {
             if (entry.path().filename().string().find(".tmp-") != std::string::npos) return true;
         }
         return false;
@@ -163,8 +154,8 @@ TEST_F(ZipFileTest, FailedWriteKeepsOldArchiveAndLeavesNoTemporaryFile) {
 }
 
 TEST_F(ZipFileTest, TargetThatIsAFolderFails) {
-    fs::create_directories(dir_ / "out.zip");
-    EXPECT_FALSE(WriteZip(dir_ / "out.zip", {{"a", Bytes("a")}}));
+    fs::create_directories(folder_ / "out.zip");
+    EXPECT_FALSE(WriteZip(folder_ / "out.zip", {{"a", Bytes("a")}}));
     EXPECT_EQ(FileCount(), 1u);
 }
 
