@@ -46,7 +46,8 @@ def command(program, args):
 # Wine's server gives a process about half a second, after its Windows side has ended and handed over
 # its exit code, to finish its Unix exit; past that it sends SIGKILL, and the exit code is lost. The
 # host's OpenGL library, which start-up reaches through the graphics adapter query, joins a low
-# priority worker thread in that exit, which a busy machine may not run in time.
+# priority worker thread in that exit, which a busy machine may not run in time (the Windows build's
+# tests turn off the shader cache that thread serves: see tests/CMakeLists.txt).
 WINE_KILL_RETRIES = 2
 
 
