@@ -37,10 +37,10 @@ struct Random {
     std::size_t Below(std::size_t n) { return static_cast<std::size_t>(Next() % n); }
 };
 
-const char* const kWords[] = {"clip",    "sequence", "track",  "timeline", "the",     "of",     "to",
-                              "effect",  "transition", "audio", "marker",   "frames",  "seconds", "ticks",
-                              "select",  "returns",  "when",   "édition",  "\"quoted\"", "render", "export",
-                              "keyframe", "opacity", "position", "rotation", "scale",  "colour", "grade"};
+const char* const kWords[] = {"clip",     "sequence",   "track",    "timeline", "the",        "of",      "to",
+                              "effect",   "transition", "audio",    "marker",   "frames",     "seconds", "ticks",
+                              "select",   "returns",    "when",     "édition",  "\"quoted\"", "render",  "export",
+                              "keyframe", "opacity",    "position", "rotation", "scale",      "colour",  "grade"};
 
 std::string Sentence(Random& random, std::size_t words) {
     std::string text;
@@ -55,7 +55,7 @@ std::string Sentence(Random& random, std::size_t words) {
 
 // Members are written in sorted key order, as any written document lists them.
 class Writer {
-public:
+  public:
     std::string text;
     void Raw(const char* s) { text += s; }
     void Key(const char* key) {
@@ -68,7 +68,8 @@ public:
 void Schema(Writer& w, Random& random, int depth) {
     const std::size_t count = 3 + random.Below(depth == 0 ? 12 : 4);
     std::vector<std::string> names;
-    for (std::size_t i = 0; i < count; ++i) names.push_back("property_" + std::to_string(i) + "_" + kWords[random.Below(12)]);
+    for (std::size_t i = 0; i < count; ++i)
+        names.push_back("property_" + std::to_string(i) + "_" + kWords[random.Below(12)]);
     std::sort(names.begin(), names.end());
     names.erase(std::unique(names.begin(), names.end()), names.end());
     w.Raw("{");
@@ -239,8 +240,8 @@ int main(int argc, char** argv) {
     std::printf("  dump indented 2  %8.1f MB/s (%.2f MB)\n", static_cast<double>(indented.size()) / 1e6 / dumpIndented,
                 static_cast<double>(indented.size()) / 1e6);
     if (peakKb >= 0) {
-        std::printf("  peak memory      %8.1f MB (%.1f MB before parsing: the text)\n", static_cast<double>(peakKb) / 1024,
-                    static_cast<double>(baseKb) / 1024);
+        std::printf("  peak memory      %8.1f MB (%.1f MB before parsing: the text)\n",
+                    static_cast<double>(peakKb) / 1024, static_cast<double>(baseKb) / 1024);
     }
     return 0;
 }

@@ -27,7 +27,9 @@ using wn::platform::Json;
 
 namespace {
 
-double Milliseconds(Clock::duration duration) { return std::chrono::duration<double, std::milli>(duration).count(); }
+double Milliseconds(Clock::duration duration) {
+    return std::chrono::duration<double, std::milli>(duration).count();
+}
 
 double Median(std::vector<double> values) {
     if (values.empty()) return 0;
@@ -47,8 +49,8 @@ double TimedRun(const std::string& program, const std::vector<std::string>& argu
 }
 
 wn::tools::ChildProcess StartDouble(const std::string& program, const fs::path& dataDir, const fs::path& script) {
-    std::vector<std::string> arguments = {"--data-dir", wn::platform::PathToUtf8(dataDir), "--watch-stdin", "0",
-                                          "--lifetime-ms", "600000"};
+    std::vector<std::string> arguments = {
+        "--data-dir", wn::platform::PathToUtf8(dataDir), "--watch-stdin", "0", "--lifetime-ms", "600000"};
     if (!script.empty()) {
         arguments.push_back("--script");
         arguments.push_back(wn::platform::PathToUtf8(script));
@@ -73,10 +75,14 @@ int main(int argc, char** argv) {
     std::string zorv = wn::platform::PathToUtf8(buildDir / ZORV_CLI_NAME);
     for (int i = 1; i + 1 < argc; i += 2) {
         const std::string flag = argv[i];
-        if (flag == "--calls") calls = std::max(1, std::stoi(argv[i + 1]));
-        else if (flag == "--runs") runs = std::max(1, std::stoi(argv[i + 1]));
-        else if (flag == "--double") program = argv[i + 1];
-        else if (flag == "--zorv") zorv = argv[i + 1];
+        if (flag == "--calls")
+            calls = std::max(1, std::stoi(argv[i + 1]));
+        else if (flag == "--runs")
+            runs = std::max(1, std::stoi(argv[i + 1]));
+        else if (flag == "--double")
+            program = argv[i + 1];
+        else if (flag == "--zorv")
+            zorv = argv[i + 1];
     }
     wn::platform::RegisterApplication();
     for (const char* hook : {"WN_CRASH_TEST", "WN_CRASH_TEST_THREAD", "WN_CRASH_TEST_DELAY_MS"}) {
@@ -160,14 +166,16 @@ int main(int argc, char** argv) {
                 times.front(), times.back());
     std::printf("waiting on a 2000 ms answer: %.3f s wall, %.1f ms CPU (%.2f%% of one core), result %s\n", wall,
                 cpu * 1000.0, 100.0 * cpu / wall, slowResult.ok ? "ok" : slowResult.code.c_str());
-    std::printf("whole process, median of %zu interleaved runs: zorv --version %.2f ms, zorv project_state %.2f ms,"
-                " difference %.2f ms%s\n",
-                callRuns.size(), Median(versionRuns), Median(callRuns), Median(callRuns) - Median(versionRuns),
-                failedRuns ? " (some runs failed)" : "");
-    std::printf("process start to main: %.1f ms; main to first call done: %.1f ms (of which the first call %.1f ms,"
-                " double start-up %.1f ms excluded)\n",
-                ageAtMain * 1000.0, Milliseconds(firstEnd - mainStart - (doubleReady - mainStart)) ,
-                Milliseconds(firstEnd - firstStart), Milliseconds(doubleReady - mainStart));
+    std::printf(
+        "whole process, median of %zu interleaved runs: zorv --version %.2f ms, zorv project_state %.2f ms,"
+        " difference %.2f ms%s\n",
+        callRuns.size(), Median(versionRuns), Median(callRuns), Median(callRuns) - Median(versionRuns),
+        failedRuns ? " (some runs failed)" : "");
+    std::printf(
+        "process start to main: %.1f ms; main to first call done: %.1f ms (of which the first call %.1f ms,"
+        " double start-up %.1f ms excluded)\n",
+        ageAtMain * 1000.0, Milliseconds(firstEnd - mainStart - (doubleReady - mainStart)),
+        Milliseconds(firstEnd - firstStart), Milliseconds(doubleReady - mainStart));
     std::printf("process start to first call done (double start-up excluded): %.1f ms\n",
                 ageAtMain * 1000.0 + Milliseconds(firstEnd - mainStart - (doubleReady - mainStart)));
     return 0;

@@ -48,7 +48,8 @@ ToolCallResult Editor(std::string_view tool, const Json& arguments, const wn::au
             answer.images.push_back({"image/png", {0x89, 'P', 'N', 'G', 0}});
             return answer;
         }
-        default: return ToolCallResult::Failure("command_failed", std::string(tool) + " failed");
+        default:
+            return ToolCallResult::Failure("command_failed", std::string(tool) + " failed");
     }
 }
 

@@ -75,7 +75,9 @@ bool IsWholeDouble(const Json& value) {
     return std::isfinite(x) && std::trunc(x) == x && std::fabs(x) <= kLargestExact;
 }
 
-Json AsInteger(const Json& wholeDouble) { return Json(static_cast<std::int64_t>(wholeDouble.AsDouble(0.0))); }
+Json AsInteger(const Json& wholeDouble) {
+    return Json(static_cast<std::int64_t>(wholeDouble.AsDouble(0.0)));
+}
 
 // True with *out set when the value holds a whole double where the schema asks for an integer.
 bool RewriteWholeNumbers(const Json& schema, const Json& value, Json* out) {
@@ -124,41 +126,37 @@ bool RewriteWholeNumbers(const Json& schema, const Json& value, Json* out) {
     return false;
 }
 
-bool ValidateNumber(const Json& schema, const Json& given, const std::string& path, bool integer,
-                    std::string* reason) {
+bool ValidateNumber(const Json& schema, const Json& given, const std::string& path, bool integer, std::string* reason) {
     // A whole number written as a double is tested, and named in messages, as the integer it is.
     const Json whole = integer && IsWholeDouble(given) ? AsInteger(given) : Json();
     const Json& value = whole.IsNull() ? given : whole;
     const char* word = integer ? "a whole number" : "a number";
     const bool rightKind = integer ? value.IsInteger() : value.IsNumber();
     if (!rightKind) {
-        return Fail(reason,
-                                       path + " takes " + word + ", and got " + DescribeJsonKind(value) + ".");
+        return Fail(reason, path + " takes " + word + ", and got " + DescribeJsonKind(value) + ".");
     }
     const double x = value.AsDouble(0.0);
     if (!std::isfinite(x)) {
-        return Fail(reason,
-                                       path + " takes a finite " + (integer ? "whole number" : "number") + ".");
+        return Fail(reason, path + " takes a finite " + (integer ? "whole number" : "number") + ".");
     }
     if (schema.Contains("minimum")) {
         const Json& minimum = schema.Get("minimum");
         if (CompareNumber(value, x, minimum) < 0) {
-            return Fail(reason, path + " takes " + word + " no smaller than " + minimum.Dump() +
-                                                       ", and got " + value.Dump() + ".");
+            return Fail(reason, path + " takes " + word + " no smaller than " + minimum.Dump() + ", and got " +
+                                    value.Dump() + ".");
         }
     }
     if (schema.Contains("maximum")) {
         const Json& maximum = schema.Get("maximum");
         if (CompareNumber(value, x, maximum) > 0) {
-            return Fail(reason, path + " takes " + word + " no larger than " + maximum.Dump() +
-                                                       ", and got " + value.Dump() + ".");
+            return Fail(reason, path + " takes " + word + " no larger than " + maximum.Dump() + ", and got " +
+                                    value.Dump() + ".");
         }
     }
     // A number may also be limited to a list (a frame rate, say): compared by value, so 24 matches 24.0.
     const Json& values = schema.Get("enum");
     if (values.IsArray() && !EnumHoldsNumber(values, value)) {
-        return Fail(reason, path + " takes one of " + JoinEnumValues(values) + ", and got " +
-                                                   NumberText(value) + ".");
+        return Fail(reason, path + " takes one of " + JoinEnumValues(values) + ", and got " + NumberText(value) + ".");
     }
     return true;
 }
@@ -173,8 +171,7 @@ bool ValidateString(const Json& schema, const Json& value, const std::string& pa
     for (const Json& allowed : values.AsArray()) {
         if (allowed.AsString() == text) return true;
     }
-    return Fail(reason, path + " takes one of " + JoinEnumValues(values) + ", and got " +
-                                               Quoted(text) + ".");
+    return Fail(reason, path + " takes one of " + JoinEnumValues(values) + ", and got " + Quoted(text) + ".");
 }
 
 bool ValidateArray(const Json& schema, const Json& value, const std::string& path, std::string* reason) {
@@ -184,12 +181,12 @@ bool ValidateArray(const Json& schema, const Json& value, const std::string& pat
     const Json::Array& elements = value.AsArray();
     const auto count = static_cast<std::int64_t>(elements.size());
     if (schema.Contains("minItems") && count < schema.Get("minItems").AsInt64(0)) {
-        return Fail(reason, path + " needs at least " + schema.Get("minItems").Dump() +
-                                                   " and got " + std::to_string(count) + ".");
+        return Fail(reason, path + " needs at least " + schema.Get("minItems").Dump() + " and got " +
+                                std::to_string(count) + ".");
     }
     if (schema.Contains("maxItems") && count > schema.Get("maxItems").AsInt64(0)) {
-        return Fail(reason, path + " takes at most " + schema.Get("maxItems").Dump() +
-                                                   " and got " + std::to_string(count) + ".");
+        return Fail(reason, path + " takes at most " + schema.Get("maxItems").Dump() + " and got " +
+                                std::to_string(count) + ".");
     }
     if (schema.Get("uniqueItems").AsBool(false)) {
         // Elements written alike count as equal: 1 and 1.0, or two objects with the same members.
@@ -212,14 +209,21 @@ bool ValidateArray(const Json& schema, const Json& value, const std::string& pat
 
 std::string DescribeJsonKind(const Json& value) {
     switch (value.GetKind()) {
-        case Json::Kind::Null: return "nothing";
-        case Json::Kind::Bool: return "true or false";
+        case Json::Kind::Null:
+            return "nothing";
+        case Json::Kind::Bool:
+            return "true or false";
         case Json::Kind::Int64:
-        case Json::Kind::Uint64: return "a whole number";
-        case Json::Kind::Double: return "a number";
-        case Json::Kind::String: return "text";
-        case Json::Kind::Array: return "a list";
-        case Json::Kind::Object: return "an object";
+        case Json::Kind::Uint64:
+            return "a whole number";
+        case Json::Kind::Double:
+            return "a number";
+        case Json::Kind::String:
+            return "text";
+        case Json::Kind::Array:
+            return "a list";
+        case Json::Kind::Object:
+            return "an object";
     }
     return "a value";
 }
@@ -280,15 +284,16 @@ bool ValidateValue(const Json& schema, const Json& value, const std::string& pat
     if (type == "number") return ValidateNumber(schema, value, path, false, reason);
     if (type == "boolean") {
         if (value.IsBool()) return true;
-        return Fail(reason,
-                                       path + " takes true or false, and got " + DescribeJsonKind(value) + ".");
+        return Fail(reason, path + " takes true or false, and got " + DescribeJsonKind(value) + ".");
     }
     if (type == "string") return ValidateString(schema, value, path, reason);
     if (type == "array") return ValidateArray(schema, value, path, reason);
     return true;
 }
 
-bool IsWholeNumber(const Json& value) { return value.IsInteger() || IsWholeDouble(value); }
+bool IsWholeNumber(const Json& value) {
+    return value.IsInteger() || IsWholeDouble(value);
+}
 
 void WholeNumbersAsIntegers(const Json& schema, Json* arguments) {
     Json rewritten;

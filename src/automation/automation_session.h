@@ -31,6 +31,6 @@ std::optional<std::filesystem::path> SessionFilePath(std::wstring_view appFolder
 
 // A "native_dialog_active" failure while the editor shows a native dialog; none when there is no objection.
 [[nodiscard]] std::optional<ToolCallResult> CheckNativeDialog(const AutomationSession& session,
-                                                            std::string_view retryText);
+                                                              std::string_view retryText);
 
 }  // namespace wn::automation

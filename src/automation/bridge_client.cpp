@@ -138,9 +138,9 @@ bool Connect(const BridgeOptions& options, const AutomationSession& session, con
         endpoint.WaitForActivity(std::min(deadline, Clock::now() + kCancelCheckInterval));
     }
     if (!endpoint.IsConnected()) {
-        return FailCall(failure, "app_unavailable",
-                      WithReason("the application did not accept the local automation connection",
-                                 endpoint.LastError()));
+        return FailCall(
+            failure, "app_unavailable",
+            WithReason("the application did not accept the local automation connection", endpoint.LastError()));
     }
     return true;
 }
@@ -183,8 +183,8 @@ bool AwaitAnswer(const BridgeOptions& options, const AutomationSession& session,
         if (Clock::now() >= deadline) {
             const std::string lastError = endpoint.LastError();
             return FailCall(failure, "timeout",
-                          lastError.empty() ? std::string("the application did not answer within the call timeout")
-                                            : "the automation call timed out: " + lastError);
+                            lastError.empty() ? std::string("the application did not answer within the call timeout")
+                                              : "the automation call timed out: " + lastError);
         }
         auto received = endpoint.Receive();
         link::LinkMessage* found = FindAnswer(received, requestId);

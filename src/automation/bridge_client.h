@@ -25,7 +25,7 @@ struct BridgeOptions {
 };
 
 class BridgeClient {
-public:
+  public:
     explicit BridgeClient(BridgeOptions options);
 
     // The call stops waiting once cancellation, when not null, is raised.
@@ -35,7 +35,7 @@ public:
 
     static std::string NextRequestId(const std::string& clientName);
 
-private:
+  private:
     BridgeOptions options_;
 };
 

@@ -8,11 +8,11 @@
 namespace wn::automation {
 
 class CallCancellation {
-public:
+  public:
     void Cancel() { canceled_.store(true, std::memory_order_release); }
     bool Canceled() const { return canceled_.load(std::memory_order_acquire); }
 
-private:
+  private:
     std::atomic<bool> canceled_{false};
 };
 

@@ -9,7 +9,9 @@ using platform::Json;
 
 McpEditorQueue::McpEditorQueue(Deliver deliver) : deliver_(std::move(deliver)) {}
 
-McpEditorQueue::~McpEditorQueue() { Finish(); }
+McpEditorQueue::~McpEditorQueue() {
+    Finish();
+}
 
 bool McpEditorQueue::Push(Json id, Work work, Refusal* refusal) {
     const std::lock_guard<std::mutex> lock(mutex_);

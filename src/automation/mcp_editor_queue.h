@@ -17,7 +17,7 @@
 namespace wn::automation {
 
 class McpEditorQueue {
-public:
+  public:
     // Requests waiting beyond the running one. A request beyond them is refused at once rather than
     // held: the reader must go on reading, or pings and cancellations would wait behind it.
     static constexpr std::size_t kMaxWaiting = 64;
@@ -47,7 +47,7 @@ public:
     // Lets the queued work run to its end, then stops the worker.
     void Finish();
 
-private:
+  private:
     struct Item {
         platform::Json id;
         Work work;

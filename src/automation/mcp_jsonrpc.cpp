@@ -31,7 +31,9 @@ Json MakeResponseEnvelope(const Json& id, std::string member, Json value) {
     return response;
 }
 
-Json MakeResultResponse(const Json& id, Json result) { return MakeResponseEnvelope(id, "result", std::move(result)); }
+Json MakeResultResponse(const Json& id, Json result) {
+    return MakeResponseEnvelope(id, "result", std::move(result));
+}
 
 Json MakeErrorResponse(const Json& id, int code, std::string message) {
     Json error = Json::MakeObject();

@@ -67,7 +67,9 @@ McpLineStatus ReadBoundedLine(std::istream& in, std::string& line, std::size_t m
     return McpLineStatus::Line;
 }
 
-void McpLineWriter::WriteLine(std::string_view text) { WriteLine({text}); }
+void McpLineWriter::WriteLine(std::string_view text) {
+    WriteLine({text});
+}
 
 void McpLineWriter::WriteLine(std::initializer_list<std::string_view> parts) {
     const std::lock_guard<std::mutex> lock(mutex_);

@@ -29,7 +29,7 @@ enum class McpLineStatus { Line, TooLong, End };
 // Writes lines to one stream, each followed by a line feed and flushed at once. Safe to share
 // between threads: a line is never interleaved with another.
 class McpLineWriter {
-public:
+  public:
     explicit McpLineWriter(std::ostream& out) : out_(out) {}
 
     void WriteLine(std::string_view text);
@@ -39,7 +39,7 @@ public:
     // A write or flush has failed: the stream takes no more, so nothing written after reaches the client.
     bool Failed() const { return failed_.load(std::memory_order_acquire); }
 
-private:
+  private:
     std::mutex mutex_;
     std::ostream& out_;
     std::atomic<bool> failed_{false};

@@ -11,7 +11,9 @@ using platform::Json;
 
 namespace {
 
-bool IsJsonSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
+bool IsJsonSpace(char c) {
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r';
+}
 
 // The position of the first quotation mark or backslash at or after from, or the size.
 std::size_t NextQuoteOrBackslash(std::string_view bytes, std::size_t from) {
@@ -30,15 +32,24 @@ int HexDigit(char c) {
 // The byte an escape letter stands for; 0 for "u" and for letters that are not escapes.
 char EscapedByte(char letter) {
     switch (letter) {
-        case '"': return '"';
-        case '\\': return '\\';
-        case '/': return '/';
-        case 'b': return '\b';
-        case 'f': return '\f';
-        case 'n': return '\n';
-        case 'r': return '\r';
-        case 't': return '\t';
-        default: return 0;
+        case '"':
+            return '"';
+        case '\\':
+            return '\\';
+        case '/':
+            return '/';
+        case 'b':
+            return '\b';
+        case 'f':
+            return '\f';
+        case 'n':
+            return '\n';
+        case 'r':
+            return '\r';
+        case 't':
+            return '\t';
+        default:
+            return 0;
     }
 }
 
@@ -221,7 +232,8 @@ void RequestIdScanner::Feed(std::string_view bytes) {
                     state_ = State::Done;  // the closing brace, or not JSON
                 }
                 break;
-            case State::Done: break;
+            case State::Done:
+                break;
         }
     }
 }

@@ -15,14 +15,14 @@ namespace wn::automation {
 // value's text (at most kMaxIdBytes) and a few bytes of the member name under test. A later "id"
 // replaces an earlier one, as in the parser; text that is not an object has no id.
 class RequestIdScanner {
-public:
+  public:
     static constexpr std::size_t kMaxIdBytes = 1024;
 
     void Feed(std::string_view bytes);
     // The text of the last "id" value seen whole; empty when there was none.
     const std::string& IdText() const { return found_; }
 
-private:
+  private:
     enum class State { Start, ExpectKey, InKey, KeyEscape, KeyHex, AfterKey, BeforeValue, InValue, AfterValue, Done };
 
     void KeepKeyByte(unsigned value);

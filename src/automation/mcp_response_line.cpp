@@ -15,7 +15,9 @@ namespace {
 // What an error message keeps when it has to be cut: enough to see what it was about.
 constexpr std::size_t kCutMessageBytes = 1024;
 
-bool Fits(const std::string& text, std::size_t start) { return text.size() - start <= link::kLinkMessageLimit; }
+bool Fits(const std::string& text, std::size_t start) {
+    return text.size() - start <= link::kLinkMessageLimit;
+}
 
 std::string SizeText(std::size_t lineBytes) {
     return std::to_string(lineBytes) + " bytes as one response line, more than the limit of " +
@@ -77,8 +79,8 @@ bool AppendSmaller(std::string& out, std::size_t start, const Json& response) {
     const std::string_view message = error.Get("message").StringView();
     if (error.IsObject() && message.size() > kCutMessageBytes) {
         out.resize(start);
-        AppendResponseText(out, MakeErrorResponse(id, static_cast<int>(error.Get("code").AsInt64()),
-                                                  CutMessage(message)));
+        AppendResponseText(out,
+                           MakeErrorResponse(id, static_cast<int>(error.Get("code").AsInt64()), CutMessage(message)));
         return true;
     }
     return false;

@@ -28,8 +28,12 @@ constexpr const char* kBaseInstructions =
     "inferring pixels from semantic state or requesting a file export. Never invent an ID, enum value, path, or "
     "time; take it from a resource, a catalog, or a prior tool result.";
 
-bool IsStringMember(const Json& object, std::string_view key) { return object.Get(key).IsString(); }
-bool IsObjectMember(const Json& object, std::string_view key) { return object.Get(key).IsObject(); }
+bool IsStringMember(const Json& object, std::string_view key) {
+    return object.Get(key).IsString();
+}
+bool IsObjectMember(const Json& object, std::string_view key) {
+    return object.Get(key).IsObject();
+}
 
 bool IsValidInitializeParams(const Json& params) {
     if (!params.IsObject()) return false;
@@ -141,8 +145,8 @@ struct McpServer::Reply {
     enum class Kind { None, Response, KeptResult, EditorWork };
     using Refused = Json (*)(const Json& id, std::string code, std::string message);
     Kind kind = Kind::None;
-    Json response;                       // Response
-    Json id;                             // KeptResult, EditorWork
+    Json response;                        // Response
+    Json id;                              // KeptResult, EditorWork
     const std::string* result = nullptr;  // KeptResult: the result's JSON text, owned by the server
     McpEditorQueue::Work work;
     Refused refused = nullptr;  // EditorWork: the response when the queue does not take the work
@@ -239,8 +243,10 @@ McpServer::Reply McpServer::Dispatch(const Json& message) {
 std::optional<Json> McpServer::HandleMessage(const Json& message) {
     Reply reply = Dispatch(message);
     switch (reply.kind) {
-        case Reply::Kind::None: return std::nullopt;
-        case Reply::Kind::Response: return std::move(reply.response);
+        case Reply::Kind::None:
+            return std::nullopt;
+        case Reply::Kind::Response:
+            return std::move(reply.response);
         case Reply::Kind::KeptResult: {
             Json result;
             // The kept text is the server's own writing; were it ever unreadable, the answer is an
@@ -251,7 +257,8 @@ std::optional<Json> McpServer::HandleMessage(const Json& message) {
             }
             return MakeResultResponse(reply.id, std::move(result));
         }
-        case Reply::Kind::EditorWork: return reply.work(nullptr);
+        case Reply::Kind::EditorWork:
+            return reply.work(nullptr);
     }
     return std::nullopt;
 }
@@ -285,8 +292,7 @@ McpServer::Reply McpServer::Initialize(const Json& id, const Json& params) {
     serverInfo.Set("title", platform::WideToUtf8(identity.displayName));
     serverInfo.Set("version", identity.version);
     Json result = Json::MakeObject();
-    result.Set("protocolVersion",
-               std::string(NegotiateProtocolVersion(params.Get("protocolVersion").StringView())));
+    result.Set("protocolVersion", std::string(NegotiateProtocolVersion(params.Get("protocolVersion").StringView())));
     result.Set("capabilities", std::move(capabilities));
     result.Set("serverInfo", std::move(serverInfo));
     result.Set("instructions", ServerInstructions(identity));
@@ -297,7 +303,9 @@ McpServer::Reply McpServer::Ping(const Json& id, const Json&) {
     return Reply::Now(MakeResultResponse(id, Json::MakeObject()));
 }
 
-McpServer::Reply McpServer::ListTools(const Json& id, const Json&) { return Reply::Kept(id, ToolListResultText()); }
+McpServer::Reply McpServer::ListTools(const Json& id, const Json&) {
+    return Reply::Kept(id, ToolListResultText());
+}
 
 McpServer::Reply McpServer::ListResources(const Json& id, const Json& params) {
     if (resources == nullptr) return Reply::Now(MethodNotFound(id, "resources/list"));
@@ -362,9 +370,9 @@ McpServer::Reply McpServer::CallTool(const Json& id, const Json& params) {
         return Reply::Now(MakeResultResponse(id, InvalidArgumentsResult(name + ": " + reason)));
     }
     if (!callTool) {
-        return Reply::Now(MakeResultResponse(
-            id, ToolCallResultJson(ToolCallResult::Failure("app_unavailable",
-                                                           "this application's automation is unavailable"))));
+        return Reply::Now(
+            MakeResultResponse(id, ToolCallResultJson(ToolCallResult::Failure(
+                                       "app_unavailable", "this application's automation is unavailable"))));
     }
     return Reply::Later(
         id,
@@ -383,8 +391,11 @@ const std::string& McpServer::ToolListResultText() {
 void McpServer::Send(Reply reply, McpLineWriter& writer, McpEditorQueue& queue, std::string& buffer) {
     buffer.clear();
     switch (reply.kind) {
-        case Reply::Kind::None: return;
-        case Reply::Kind::Response: AppendResponseLine(buffer, reply.response); break;
+        case Reply::Kind::None:
+            return;
+        case Reply::Kind::Response:
+            AppendResponseLine(buffer, reply.response);
+            break;
         // The large answers an agent asks for again and again: written once, then sent around the
         // request's id.
         case Reply::Kind::KeptResult:

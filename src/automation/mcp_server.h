@@ -30,7 +30,7 @@ std::string_view NegotiateProtocolVersion(std::string_view requested);
 using ResourceNeedsEditor = std::function<bool(std::string_view uri)>;
 
 class McpServer {
-public:
+  public:
     McpServer(ToolSource tools, ToolCallHandler callTool, const std::vector<ResourceDefinition>* resources,
               ResourceReader readResource, ResourceNeedsEditor readNeedsEditor = {});
     McpServer(const std::vector<ToolDefinition>& tools, ToolCallHandler callTool,
@@ -49,7 +49,7 @@ public:
 
     bool IsReady() const { return ready; }
 
-private:
+  private:
     struct Reply;
     struct MethodRow;
     struct NotificationRow;

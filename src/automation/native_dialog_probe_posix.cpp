@@ -3,6 +3,8 @@
 namespace wn::automation {
 
 // No native windows to enumerate here.
-std::optional<std::string> FindPlatformNativeDialog(std::uint32_t) { return std::nullopt; }
+std::optional<std::string> FindPlatformNativeDialog(std::uint32_t) {
+    return std::nullopt;
+}
 
 }  // namespace wn::automation

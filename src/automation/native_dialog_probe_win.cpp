@@ -30,7 +30,8 @@ BOOL ProbeDialogWindow(HWND window, DialogProbe& probe) {
     if (length < 0) length = 0;
     std::vector<wchar_t> buffer(static_cast<std::size_t>(length) + 1, L'\0');
     const int copied = GetWindowTextW(window, buffer.data(), length + 1);
-    probe.title = platform::WideToUtf8(std::wstring_view(buffer.data(), copied > 0 ? static_cast<std::size_t>(copied) : 0));
+    probe.title =
+        platform::WideToUtf8(std::wstring_view(buffer.data(), copied > 0 ? static_cast<std::size_t>(copied) : 0));
     return FALSE;
 }
 

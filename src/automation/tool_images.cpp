@@ -22,8 +22,8 @@ std::string BaseName(std::string_view tool) {
     std::string base;
     base.reserve(tool.size());
     for (unsigned char c : tool) {
-        const bool keep = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' ||
-                          c == '-';
+        const bool keep =
+            (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' || c == '-';
         base.push_back(keep ? static_cast<char>(c) : '_');
     }
     return base.empty() ? std::string("tool-image") : base;

@@ -99,13 +99,13 @@ std::string ToolListingText(const std::vector<ToolDefinition>& tools);
 // The same bytes, for tools handed over one at a time and not kept: Add each in listing order, then
 // Finish once. With a stream the text goes out in pieces; without one it is kept for Take.
 class ToolListingWriter {
-public:
+  public:
     explicit ToolListingWriter(std::ostream* out);
     void Add(const ToolDefinition& tool);
     void Finish();
     std::string Take() { return std::move(text_); }
 
-private:
+  private:
     void Spill();
 
     std::ostream* out_;

@@ -46,8 +46,8 @@ Json Catalogs() {
     catalogs.PushBack(CatalogEntry(
         "zorv://editor/visual-catalog", "visual_catalog",
         "Choosing an exact effect, look, transition, Graphic preset, sound, or title animation.",
-        StringListJson({"effects", "looks", "transitions", "title_layouts", "graphics", "graphic_sounds",
-                        "title_animations"}),
+        StringListJson(
+            {"effects", "looks", "transitions", "title_layouts", "graphics", "graphic_sounds", "title_animations"}),
         "Use the catalog slug exactly. Prefer apply_look for a named look, apply_kinetic_move for a standard camera "
         "move, and add_transition for a cut. Use low-level parameter tools only for deliberate custom authoring. "
         "Name collections to read only the lists the task needs."));

@@ -17,7 +17,7 @@ namespace {
 // Each builder says how many members it writes, so the block is allocated once at its exact size:
 // the catalog holds thousands of fragments, and slack in each is memory the process must touch.
 class Members {
-public:
+  public:
     explicit Members(std::size_t count) { members_.reserve(count); }
     Members& Add(const char* key, Json value) {
         members_.emplace_back(key, std::move(value));
@@ -29,7 +29,7 @@ public:
     }
     Json Take() { return Json(std::move(members_)); }
 
-private:
+  private:
     Json::Object members_;
 };
 
@@ -41,7 +41,9 @@ Json StringArray(const Texts& texts) {
     return Json(std::move(list));
 }
 
-std::size_t Count(const std::string& description) { return description.empty() ? 0 : 1; }
+std::size_t Count(const std::string& description) {
+    return description.empty() ? 0 : 1;
+}
 
 Json Simple(const char* type, std::string description) {
     return Members(1 + Count(description)).AddDescription(std::move(description)).Add("type", type).Take();
@@ -87,9 +89,13 @@ Json ClosedObject(Json properties, const Names& required) {
 
 }  // namespace
 
-Json StringSchema(std::string description) { return Simple("string", std::move(description)); }
+Json StringSchema(std::string description) {
+    return Simple("string", std::move(description));
+}
 
-Json BooleanSchema(std::string description) { return Simple("boolean", std::move(description)); }
+Json BooleanSchema(std::string description) {
+    return Simple("boolean", std::move(description));
+}
 
 Json IntegerSchema(std::int64_t minimum, std::optional<std::int64_t> maximum, std::string description) {
     Members members(2 + Count(description) + (maximum ? 1 : 0));
@@ -144,9 +150,13 @@ Json ObjectSchema(Json properties, const std::vector<std::string>& required) {
     return ClosedObject(std::move(properties), required);
 }
 
-Json EmptyObjectSchema() { return Members(2).Add("additionalProperties", false).Add("type", "object").Take(); }
+Json EmptyObjectSchema() {
+    return Members(2).Add("additionalProperties", false).Add("type", "object").Take();
+}
 
-Json NoPropertiesSchema() { return ObjectSchema(Json::MakeObject(), {}); }
+Json NoPropertiesSchema() {
+    return ObjectSchema(Json::MakeObject(), {});
+}
 
 Json Properties(std::initializer_list<PropertyRow> members) {
     // Rows come in the table's order: their names are sorted once, then each schema is moved straight

@@ -22,8 +22,7 @@ platform::Json BooleanSchema(std::string description = {});
 platform::Json IntegerSchema(std::int64_t minimum, std::optional<std::int64_t> maximum = std::nullopt,
                              std::string description = {});
 // Bounds are stored as doubles, also when they are whole numbers.
-platform::Json NumberSchema(double minimum, std::optional<double> maximum = std::nullopt,
-                            std::string description = {});
+platform::Json NumberSchema(double minimum, std::optional<double> maximum = std::nullopt, std::string description = {});
 // "enum" is written even when the list is empty; values keep the given order.
 platform::Json StringEnumSchema(std::initializer_list<std::string_view> values, std::string description = {});
 platform::Json StringEnumSchema(const std::vector<std::string>& values, std::string description = {});

@@ -396,7 +396,7 @@ ToolDefinition MakeTool(const ToolEntry& entry, Json inputSchema) {
 
 // Every group's entries, sorted by name, in one block; a name given twice is a fault.
 class EntryIndex {
-public:
+  public:
     EntryIndex() {
         for (auto group : kCapabilityGroups) {
             for (const ToolEntry& entry : group()) entries_.push_back(&entry);
@@ -416,7 +416,7 @@ public:
                                                                  : entries_.size();
     }
 
-private:
+  private:
     static bool ByName(const ToolEntry* a, const ToolEntry* b) { return a->name < b->name; }
     std::vector<const ToolEntry*> entries_;
 };

@@ -25,9 +25,12 @@ double ReadAsDouble(const Json& value) {
     switch (value.GetKind()) {
         case Json::Kind::Int64:
         case Json::Kind::Uint64:
-        case Json::Kind::Double: return value.AsDouble();
-        case Json::Kind::Bool: return value.AsBool() ? 1.0 : 0.0;
-        default: return 0.0;
+        case Json::Kind::Double:
+            return value.AsDouble();
+        case Json::Kind::Bool:
+            return value.AsBool() ? 1.0 : 0.0;
+        default:
+            return 0.0;
     }
 }
 

@@ -21,7 +21,9 @@ using platform::Fail;
 using platform::Json;
 
 // White space as the C locale's isspace knows it, whatever locale the process runs in.
-bool IsCSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r'; }
+bool IsCSpace(char c) {
+    return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
+}
 
 // Skips leading white space and one sign; returns whether the sign was a minus.
 bool TakeSign(std::string_view& text) {
@@ -38,10 +40,14 @@ bool TakeSign(std::string_view& text) {
 bool ReadTextFile(const CliOption& option, const std::string& path, Json* out, std::string* error) {
     std::string bytes;
     switch (platform::ReadWholeRegularFile(platform::PathFromUtf8(path), bytes, option.maxFileBytes, {})) {
-        case platform::WholeFileStatus::Ok: break;
+        case platform::WholeFileStatus::Ok:
+            break;
         case platform::WholeFileStatus::NotFound:
-        case platform::WholeFileStatus::CannotOpen: return Fail(error, option.flag + " could not be opened: " + path);
-        default: bytes.clear(); break;
+        case platform::WholeFileStatus::CannotOpen:
+            return Fail(error, option.flag + " could not be opened: " + path);
+        default:
+            bytes.clear();
+            break;
     }
     if (bytes.empty()) {
         return Fail(error, option.flag + " must be readable, nonempty, and no larger than " +
@@ -96,7 +102,8 @@ bool ConvertWord(const CliOption& option, const std::string& word, Json* out, st
             }
             return Fail(error, option.flag + " must be zero or more");
         }
-        default: break;
+        default:
+            break;
     }
     const std::string_view kind = IsList(option.kind) ? option.ItemType() : option.Type();
     return ConvertFlagValue(word, option.flag, kind, out, error);
@@ -104,9 +111,12 @@ bool ConvertWord(const CliOption& option, const std::string& word, Json* out, st
 
 bool ReadOptionValue(const CliOption& option, const std::string& word, Json* out, std::string* error) {
     switch (option.source) {
-        case ValueSource::TextFile: return ReadTextFile(option, word, out, error);
-        case ValueSource::JsonFile: return ReadJsonArgumentFile(option, word, out, error);
-        case ValueSource::Word: break;
+        case ValueSource::TextFile:
+            return ReadTextFile(option, word, out, error);
+        case ValueSource::JsonFile:
+            return ReadJsonArgumentFile(option, word, out, error);
+        case ValueSource::Word:
+            break;
     }
     return ConvertWord(option, word, out, error);
 }
@@ -157,7 +167,9 @@ bool TryParseDouble(std::string_view text, double* out) {
     return true;
 }
 
-bool IsWholeNumberTick(const Json& value) { return automation::IsWholeNumber(value); }
+bool IsWholeNumberTick(const Json& value) {
+    return automation::IsWholeNumber(value);
+}
 
 bool ConvertFlagValue(const std::string& value, std::string_view flag, std::string_view kind, Json* out,
                       std::string* error) {

@@ -36,8 +36,8 @@ constexpr const char* kUserGuideUsage =
 enum class OptionsOutcome { Text, JsonForm, Exit };
 
 // Walks the options after the command word; on Exit, *exitCode holds the command's result.
-OptionsOutcome ParseGuideOptions(const CliArgs& args, const char* usage, const char* unknownPrefix,
-                                 CliStreams streams, int* exitCode) {
+OptionsOutcome ParseGuideOptions(const CliArgs& args, const char* usage, const char* unknownPrefix, CliStreams streams,
+                                 int* exitCode) {
     bool json = false;
     for (std::size_t i = 1; i < args.size(); ++i) {
         const std::string& arg = args[i];
@@ -98,8 +98,7 @@ void WriteUserGuideText(const Json& book, std::ostream& out) {
 
 int RunGuideCommand(const CliArgs& args, CliStreams streams) {
     int exitCode = kExitOk;
-    const OptionsOutcome outcome =
-        ParseGuideOptions(args, kGuideUsage, "Unknown guide option: ", streams, &exitCode);
+    const OptionsOutcome outcome = ParseGuideOptions(args, kGuideUsage, "Unknown guide option: ", streams, &exitCode);
     if (outcome == OptionsOutcome::Exit) return exitCode;
     const Json guide = catalog::BuildAgentGuide();
     if (outcome == OptionsOutcome::JsonForm) {

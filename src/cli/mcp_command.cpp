@@ -1,9 +1,9 @@
+#include "cli/mcp_command.h"
 #include "automation/bridge_client.h"
 #include "automation/mcp_bridge.h"
 #include "automation/mcp_line_transport.h"
 #include "catalog/resource_catalog.h"
 #include "catalog/tool_catalog.h"
-#include "cli/mcp_command.h"
 #include "cli/resource_reader.h"
 
 namespace wn::cli {

@@ -522,7 +522,10 @@ constexpr OptionRow kOptionRows[] = {
     // "object": 3 keys
     {"curve", kObject, "--curve-json"},
     {"discrete_value", kObject},
-    {.key = "edit_mask.definition", .kind = kObject, .flag = "--definition-file", .source = ValueSource::JsonFile,
+    {.key = "edit_mask.definition",
+     .kind = kObject,
+     .flag = "--definition-file",
+     .source = ValueSource::JsonFile,
      .maxFileBytes = link::kLinkMessageLimit},
     // "array" of "integer": 12 keys
     {"bin_ids", kIntegerList},
@@ -532,8 +535,12 @@ constexpr OptionRow kOptionRows[] = {
     {"marker_ids", kIntegerList, "--marker-id"},
     {"media_ids", kIntegerList},
     {"sequence_ids", kIntegerList},
-    {.key = "set_media_beats.ticks", .kind = kIntegerList, .flag = "--ticks-file", .source = ValueSource::JsonFile,
-     .rule = ValueRule::WholeNumberTicks, .maxFileBytes = link::kLinkMessageLimit},
+    {.key = "set_media_beats.ticks",
+     .kind = kIntegerList,
+     .flag = "--ticks-file",
+     .source = ValueSource::JsonFile,
+     .rule = ValueRule::WholeNumberTicks,
+     .maxFileBytes = link::kLinkMessageLimit},
     {"source_clip_ids", kIntegerList, "--source-clip-id"},
     {"target_clip_ids", kIntegerList, "--target-clip-id"},
     {"ticks", kIntegerList, "--tick"},
@@ -548,19 +555,31 @@ constexpr OptionRow kOptionRows[] = {
     {"paths", kStringList},
     {"visual_catalog.collections", kStringList},
     // "array" of "object": 2 keys
-    {.key = "add_mask_area.points", .kind = kObjectList, .flag = "--points-file", .source = ValueSource::JsonFile,
+    {.key = "add_mask_area.points",
+     .kind = kObjectList,
+     .flag = "--points-file",
+     .source = ValueSource::JsonFile,
      .maxFileBytes = link::kLinkMessageLimit},
-    {.key = "keep_ranges", .kind = kObjectList, .flag = "--keep-ranges-file", .source = ValueSource::JsonFile,
+    {.key = "keep_ranges",
+     .kind = kObjectList,
+     .flag = "--keep-ranges-file",
+     .source = ValueSource::JsonFile,
      .maxFileBytes = link::kLinkMessageLimit},
 };
 
 // File forms of arguments that also have a row of their own: the flag names a file whose content becomes the
 // argument. They are not rows of the option table, so the usage does not list them.
 constexpr OptionRow kFileFormRows[] = {
-    {.key = "add_lottie.lottie_json", .kind = kString, .flag = "--lottie-json-file", .source = ValueSource::TextFile,
+    {.key = "add_lottie.lottie_json",
+     .kind = kString,
+     .flag = "--lottie-json-file",
+     .source = ValueSource::TextFile,
      .maxFileBytes = kMaxLottieFileBytes},
-    {.key = "inspect_lottie.lottie_json", .kind = kString, .flag = "--lottie-json-file",
-     .source = ValueSource::TextFile, .maxFileBytes = kMaxLottieFileBytes},
+    {.key = "inspect_lottie.lottie_json",
+     .kind = kString,
+     .flag = "--lottie-json-file",
+     .source = ValueSource::TextFile,
+     .maxFileBytes = kMaxLottieFileBytes},
 };
 
 std::string_view ArgumentOf(std::string_view key) {
@@ -601,7 +620,9 @@ const CliOptionMap& FileFormTable() {
     return table;
 }
 
-bool IsScoped(std::string_view key) { return key.find('.') != std::string_view::npos; }
+bool IsScoped(std::string_view key) {
+    return key.find('.') != std::string_view::npos;
+}
 
 // The row of a table scoped to the tool whose flag is the given one.
 const CliOptionMap::value_type* FindScoped(const CliOptionMap& table, std::string_view tool, std::string_view flag) {
@@ -620,29 +641,42 @@ bool IsList(OptionKind kind) {
         case OptionKind::IntegerList:
         case OptionKind::NumberList:
         case OptionKind::StringList:
-        case OptionKind::ObjectList: return true;
-        default: return false;
+        case OptionKind::ObjectList:
+            return true;
+        default:
+            return false;
     }
 }
 
 std::string_view JsonTypeName(OptionKind kind) {
     switch (kind) {
-        case OptionKind::Boolean: return "boolean";
-        case OptionKind::Integer: return "integer";
-        case OptionKind::Number: return "number";
-        case OptionKind::String: return "string";
-        case OptionKind::Object: return "object";
-        default: return "array";
+        case OptionKind::Boolean:
+            return "boolean";
+        case OptionKind::Integer:
+            return "integer";
+        case OptionKind::Number:
+            return "number";
+        case OptionKind::String:
+            return "string";
+        case OptionKind::Object:
+            return "object";
+        default:
+            return "array";
     }
 }
 
 std::string_view ItemTypeName(OptionKind kind) {
     switch (kind) {
-        case OptionKind::IntegerList: return "integer";
-        case OptionKind::NumberList: return "number";
-        case OptionKind::StringList: return "string";
-        case OptionKind::ObjectList: return "object";
-        default: return {};
+        case OptionKind::IntegerList:
+            return "integer";
+        case OptionKind::NumberList:
+            return "number";
+        case OptionKind::StringList:
+            return "string";
+        case OptionKind::ObjectList:
+            return "object";
+        default:
+            return {};
     }
 }
 

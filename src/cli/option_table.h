@@ -53,8 +53,8 @@ struct CliOption {
 };
 
 struct CliOptionMatch {
-    std::string name;                  // the argument the flag sets
-    const CliOption* option = nullptr; // the row, alive for the whole process
+    std::string name;                   // the argument the flag sets
+    const CliOption* option = nullptr;  // the row, alive for the whole process
 };
 
 // Keys are "tool.argument" (that tool only) or "argument" (every tool whose schema has it).

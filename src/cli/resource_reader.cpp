@@ -24,14 +24,10 @@ struct ResourceTool {
 };
 
 constexpr ResourceTool kResourceTools[] = {
-    {"zorv://project/state", "project_state"},
-    {"zorv://project/media", "list_media"},
-    {"zorv://editor/transport", "transport_state"},
-    {"zorv://help/creative-reference", "creative_reference"},
-    {"zorv://editor/visual-catalog", "visual_catalog"},
-    {"zorv://editor/smart-clips", "smart_clips"},
-    {"zorv://capture/devices", "capture_devices"},
-    {"zorv://capture/status", "capture_status"},
+    {"zorv://project/state", "project_state"},          {"zorv://project/media", "list_media"},
+    {"zorv://editor/transport", "transport_state"},     {"zorv://help/creative-reference", "creative_reference"},
+    {"zorv://editor/visual-catalog", "visual_catalog"}, {"zorv://editor/smart-clips", "smart_clips"},
+    {"zorv://capture/devices", "capture_devices"},      {"zorv://capture/status", "capture_status"},
     {"zorv://export/status", "export_status"},
 };
 
@@ -64,7 +60,9 @@ ResourceReadResult ReadResourceVia(const automation::ToolCallHandler& callTool, 
     return ResourceReadResult::Failure("unknown_resource", "Zorvane does not publish this resource URI");
 }
 
-bool ReadsFromEditor(std::string_view uri) { return uri != kAgentGuideUri && uri != kHelpBookUri; }
+bool ReadsFromEditor(std::string_view uri) {
+    return uri != kAgentGuideUri && uri != kHelpBookUri;
+}
 
 ResourceReadResult ReadResource(automation::BridgeClient& client, std::string_view uri,
                                 const automation::CallCancellation* cancellation) {

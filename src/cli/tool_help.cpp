@@ -14,7 +14,9 @@ namespace {
 
 using platform::Json;
 
-bool IsBooleanProperty(const Json& property) { return property.Get("type").StringView() == "boolean"; }
+bool IsBooleanProperty(const Json& property) {
+    return property.Get("type").StringView() == "boolean";
+}
 
 bool IsRequired(const Json& required, const std::string& name) {
     if (!required.IsArray()) return false;

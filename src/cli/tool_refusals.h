@@ -13,10 +13,10 @@ namespace wn::cli {
 
 // The message when the option words of a call of this tool are refused, as they are typed.
 [[nodiscard]] std::optional<std::string_view> RefusalOfWords(std::string_view tool,
-                                                            const std::vector<std::string>& words);
+                                                             const std::vector<std::string>& words);
 
 // The message when the parsed arguments of a call of this tool are refused.
 [[nodiscard]] std::optional<std::string_view> RefusalOfArguments(std::string_view tool,
-                                                                const platform::Json& arguments);
+                                                                 const platform::Json& arguments);
 
 }  // namespace wn::cli

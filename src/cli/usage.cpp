@@ -26,7 +26,9 @@ std::string Placeholder(const CliOption& option) {
 
 }  // namespace
 
-bool IsHelpArg(const std::string& arg) { return arg == "--help" || arg == "-h"; }
+bool IsHelpArg(const std::string& arg) {
+    return arg == "--help" || arg == "-h";
+}
 
 void PrintUsage(std::ostream& out) {
     platform::RebrandedOutput rebranded(out, platform::kProductInfo);

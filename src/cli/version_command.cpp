@@ -21,7 +21,8 @@ int PrintVersion(const CliArgs& args, std::ostream& out) {
         out << version.Dump(0) << "\n";
         return kExitOk;
     }
-    const std::string name = platform::ApplyTextSubstitutions(platform::WideToUtf8(kProductInfo.displayName), kProductInfo);
+    const std::string name =
+        platform::ApplyTextSubstitutions(platform::WideToUtf8(kProductInfo.displayName), kProductInfo);
     out << name << " " << kProductInfo.version << " (build " << kProductInfo.buildNumber << ")\n";
     return kExitOk;
 }

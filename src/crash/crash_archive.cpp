@@ -27,7 +27,7 @@ std::uint64_t FileSize(const fs::path& path) {
 
 // The members under their limits; what does not fit is named in skipped.txt.
 class ArchiveMembers {
-public:
+  public:
     explicit ArchiveMembers(const CrashArchiveLimits& limits) : limits_(limits) {}
 
     void AddFile(const std::string& name, const fs::path& path) {
@@ -62,7 +62,7 @@ public:
         return std::move(entries_);
     }
 
-private:
+  private:
     bool Fits(std::uint64_t size) const { return total_ + size <= limits_.total; }
     void Add(const std::string& name, std::vector<std::uint8_t> bytes) {
         total_ += bytes.size();

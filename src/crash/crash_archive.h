@@ -16,9 +16,9 @@
 namespace wn::crash {
 
 struct CrashArchiveLimits {
-    std::uint64_t logTail = 1024 * 1024;           // the last part of the application log
-    std::uint64_t member = 64ull * 1024 * 1024;    // any other file or attachment, whole or not at all
-    std::uint64_t total = 256ull * 1024 * 1024;    // everything together
+    std::uint64_t logTail = 1024 * 1024;         // the last part of the application log
+    std::uint64_t member = 64ull * 1024 * 1024;  // any other file or attachment, whole or not at all
+    std::uint64_t total = 256ull * 1024 * 1024;  // everything together
 };
 
 // Gathers the members and writes the archive; reason gets a lower-case phrase on failure.

@@ -41,11 +41,13 @@ void ReadCrashBoundTestsFromEnvironment() {
     g_workerTest.store(test);
 }
 
-CrashWorkerTest CrashWorkerTestMode() { return g_workerTest.load(); }
+CrashWorkerTest CrashWorkerTestMode() {
+    return g_workerTest.load();
+}
 
 void RunCrashWorkerTest(CrashWorkerTest point) {
-    const bool stops = point == CrashWorkerTest::Hang || point == CrashWorkerTest::Fault ||
-                       point == CrashWorkerTest::MinidumpHang;
+    const bool stops =
+        point == CrashWorkerTest::Hang || point == CrashWorkerTest::Fault || point == CrashWorkerTest::MinidumpHang;
     if (!stops || CrashWorkerTestMode() != point) return;
     if (point == CrashWorkerTest::Fault) {
         volatile std::uintptr_t address = 0x10;
@@ -54,9 +56,13 @@ void RunCrashWorkerTest(CrashWorkerTest point) {
     for (;;) std::this_thread::sleep_for(std::chrono::seconds(60));
 }
 
-std::uint32_t CrashBoundMilliseconds() { return g_boundMs.load(); }
+std::uint32_t CrashBoundMilliseconds() {
+    return g_boundMs.load();
+}
 
-void StartCrashBound() { g_start.store(SteadyNanoseconds()); }
+void StartCrashBound() {
+    g_start.store(SteadyNanoseconds());
+}
 
 std::int64_t CrashWorkerDeadline() {
     const std::int64_t start = g_start.load();

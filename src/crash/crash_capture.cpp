@@ -5,8 +5,8 @@
 #include <cstring>
 #include <cwchar>
 #include <exception>
-#include <typeinfo>
 #include <string_view>
+#include <typeinfo>
 
 #if __has_include(<cxxabi.h>)
 #include <cxxabi.h>
@@ -104,7 +104,8 @@ void DescribeInvalidParameter(const CrashFacts& facts, CrashInfo& info) {
     if (facts.function[0] == L'\0') return;
     info.details = facts.function;
     if (facts.expression[0] != L'\0') info.details += std::wstring(L": ") + facts.expression;
-    if (facts.file[0] != L'\0') info.details += std::wstring(L" (") + facts.file + L":" + std::to_wstring(facts.line) + L")";
+    if (facts.file[0] != L'\0')
+        info.details += std::wstring(L" (") + facts.file + L":" + std::to_wstring(facts.line) + L")";
 }
 
 }  // namespace

@@ -6,7 +6,9 @@ namespace wn::crash {
 
 namespace {
 
-bool IsBlank(wchar_t c) { return c == L' ' || c == L'\t'; }
+bool IsBlank(wchar_t c) {
+    return c == L' ' || c == L'\t';
+}
 
 // The characters a POSIX shell reads literally outside quotes (letters of other scripts included).
 bool IsShellSafe(wchar_t c) {

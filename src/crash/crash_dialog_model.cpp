@@ -61,7 +61,8 @@ std::wstring ToCrLf(const std::wstring& text) {
 }
 
 bool IsCrashDialogSuppressed() {
-    return VariableIs(platform::WideToUtf8(InternalNameUpperCase()) + "_UI_TEST_MODE", L"1") || VariableIs("WN_CRASH_DIALOG", L"0");
+    return VariableIs(platform::WideToUtf8(InternalNameUpperCase()) + "_UI_TEST_MODE", L"1") ||
+           VariableIs("WN_CRASH_DIALOG", L"0");
 }
 
 }  // namespace wn::crash

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include <windows.h>
+
 #include <objbase.h>
 #include <shellapi.h>
 
@@ -34,9 +35,8 @@ const CrashDialogModel* g_model = nullptr;
 HFONT g_detailsFont = nullptr;
 
 bool ShellOpen(const std::wstring& file, const std::wstring& parameters) {
-    const auto result = reinterpret_cast<INT_PTR>(ShellExecuteW(nullptr, L"open", file.c_str(),
-                                                                parameters.empty() ? nullptr : parameters.c_str(),
-                                                                nullptr, SW_SHOWNORMAL));
+    const auto result = reinterpret_cast<INT_PTR>(ShellExecuteW(
+        nullptr, L"open", file.c_str(), parameters.empty() ? nullptr : parameters.c_str(), nullptr, SW_SHOWNORMAL));
     return result > 32;
 }
 
@@ -146,7 +146,9 @@ void LayoutCrashDialog(HWND dialog, const CrashDialogModel& model) {
     Place(dialog, kCloseId, layout.close);
 }
 
-void SetCaption(HWND dialog, int id, const std::wstring& text) { SetDlgItemTextW(dialog, id, text.c_str()); }
+void SetCaption(HWND dialog, int id, const std::wstring& text) {
+    SetDlgItemTextW(dialog, id, text.c_str());
+}
 
 void ShowError(HWND dialog, const std::wstring& text) {
     MessageBoxW(dialog, text.c_str(), g_model->product.c_str(), MB_OK | MB_ICONERROR);
@@ -169,9 +171,9 @@ void Initialize(HWND dialog, const CrashDialogModel& model) {
     if (model.helpTarget.empty()) ShowWindow(GetDlgItem(dialog, kGetHelpId), SW_HIDE);
 
     const int dpi = static_cast<int>(GetDpiForWindow(dialog));
-    g_detailsFont = CreateFontW(-MulDiv(9, dpi > 0 ? dpi : 96, 72), 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE,
-                                DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, CLEARTYPE_QUALITY,
-                                FIXED_PITCH | FF_MODERN, L"Consolas");
+    g_detailsFont =
+        CreateFontW(-MulDiv(9, dpi > 0 ? dpi : 96, 72), 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET,
+                    OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, CLEARTYPE_QUALITY, FIXED_PITCH | FF_MODERN, L"Consolas");
     SendDlgItemMessageW(dialog, kCrashDetailsId, WM_SETFONT, reinterpret_cast<WPARAM>(g_detailsFont), TRUE);
     SendDlgItemMessageW(dialog, kCrashDetailsId, EM_SETSEL, 0, 0);
 
@@ -254,13 +256,15 @@ INT_PTR CALLBACK CrashDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARA
 
 }  // namespace
 
-void SetCrashDialogShellOpen(CrashShellOpenFunction function) { g_shellOpen = function != nullptr ? function : ShellOpen; }
+void SetCrashDialogShellOpen(CrashShellOpenFunction function) {
+    g_shellOpen = function != nullptr ? function : ShellOpen;
+}
 
 void ShowCrashDialog(const CrashDialogModel& model) {
     SetThreadDpiAwarenessContext(DPI_AWARENESS_CONTEXT_SYSTEM_AWARE);
     std::vector<WORD> dialogTemplate = BuildTemplate(model.product);
-    DialogBoxIndirectParamW(GetModuleHandleW(nullptr), reinterpret_cast<LPCDLGTEMPLATEW>(dialogTemplate.data()), nullptr,
-                            CrashDialogProc, reinterpret_cast<LPARAM>(&model));
+    DialogBoxIndirectParamW(GetModuleHandleW(nullptr), reinterpret_cast<LPCDLGTEMPLATEW>(dialogTemplate.data()),
+                            nullptr, CrashDialogProc, reinterpret_cast<LPARAM>(&model));
     if (g_detailsFont != nullptr) {
         DeleteObject(g_detailsFont);
         g_detailsFont = nullptr;

@@ -37,9 +37,13 @@ bool AllDigits(std::wstring_view text) {
 
 }  // namespace
 
-std::wstring FormatFileStamp(std::int64_t ticks) { return FormatTicks(ticks, L"%04d%02d%02d-%02d%02d%02d"); }
+std::wstring FormatFileStamp(std::int64_t ticks) {
+    return FormatTicks(ticks, L"%04d%02d%02d-%02d%02d%02d");
+}
 
-std::wstring FormatLocalTime(std::int64_t ticks) { return FormatTicks(ticks, L"%04d-%02d-%02d %02d:%02d:%02d"); }
+std::wstring FormatLocalTime(std::int64_t ticks) {
+    return FormatTicks(ticks, L"%04d-%02d-%02d %02d:%02d:%02d");
+}
 
 std::wstring CrashStemPrefixFor(std::wstring_view internalName) {
     std::wstring prefix;
@@ -56,7 +60,9 @@ std::wstring InternalNameUpperCase() {
     return upper;
 }
 
-std::wstring CrashStemPrefix() { return CrashStemPrefixFor(platform::AppIdentity::Current().internalName); }
+std::wstring CrashStemPrefix() {
+    return CrashStemPrefixFor(platform::AppIdentity::Current().internalName);
+}
 
 std::optional<CrashFileName> ParseCrashFileName(std::wstring_view fileName, std::wstring_view prefix) {
     if (fileName.substr(0, prefix.size()) != prefix) return std::nullopt;
@@ -163,8 +169,8 @@ ChosenStem& ChooseCrashStem() {
         chosen.directory = snapshot->options.crashDirectory;
         std::error_code error;
         std::filesystem::create_directories(folder, error);
-        chosen.stem = ReserveCrashStem(chosen.directory, CrashStemPrefix() + FormatFileStamp(WallClockTicks()),
-                                       &chosen.claimed);
+        chosen.stem =
+            ReserveCrashStem(chosen.directory, CrashStemPrefix() + FormatFileStamp(WallClockTicks()), &chosen.claimed);
     });
     return chosen;
 }

@@ -20,10 +20,10 @@ std::wstring CrashStemPrefixFor(std::wstring_view internalName);
 std::wstring InternalNameUpperCase();
 
 struct CrashFileName {
-    std::wstring stem;       // file name without the extension
-    std::wstring stamp;      // yyyymmdd-hhmmss
+    std::wstring stem;         // file name without the extension
+    std::wstring stamp;        // yyyymmdd-hhmmss
     std::uint32_t number = 1;  // the -N of a later crash in the same second; 1 without
-    std::wstring extension;  // log, dmp or zip
+    std::wstring extension;    // log, dmp or zip
 };
 
 // The parts of a file name of this program's crash files; none for any other name.

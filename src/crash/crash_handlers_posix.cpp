@@ -1,10 +1,10 @@
 #include "crash/crash_handlers.h"
 
-#include <unwind.h>
 #include <pthread.h>
 #include <signal.h>
 #include <ucontext.h>
 #include <unistd.h>
+#include <unwind.h>
 
 #include <atomic>
 #include <exception>
@@ -65,9 +65,13 @@ void ClaimOrEnd(std::uint64_t tid) {
 
 // Ends the process should the wait for the report not even begin in time: a worker's start blocked
 // by a lock the crash left held must not keep the process alive.
-void OnReportTimeout(int) { EndProcess(g_record.exitSignal); }
+void OnReportTimeout(int) {
+    EndProcess(g_record.exitSignal);
+}
 
-void CrashWorkerMain(void*) { RunCrashWorker(g_record); }
+void CrashWorkerMain(void*) {
+    RunCrashWorker(g_record);
+}
 
 // Writes the report on a fresh worker thread with a large stack and waits for it, within the bound.
 // The worker is started only now: a thread kept waiting from the start would make every run of the
@@ -122,20 +126,31 @@ __attribute__((noinline)) void CaptureFrames(std::uint64_t faultAddress, int ski
 
 std::uint32_t SignalExceptionCode(int signalNumber, int code) {
     switch (signalNumber) {
-        case SIGSEGV: return 0xC0000005;
-        case SIGBUS: return 0xC0000006;
-        case SIGILL: return 0xC000001D;
+        case SIGSEGV:
+            return 0xC0000005;
+        case SIGBUS:
+            return 0xC0000006;
+        case SIGILL:
+            return 0xC000001D;
         case SIGFPE:
             switch (code) {
-                case FPE_INTDIV: return 0xC0000094;
-                case FPE_INTOVF: return 0xC0000095;
-                case FPE_FLTDIV: return 0xC000008E;
-                case FPE_FLTOVF: return 0xC0000091;
-                case FPE_FLTUND: return 0xC0000093;
-                case FPE_FLTRES: return 0xC000008F;
-                default: return 0xC0000090;
+                case FPE_INTDIV:
+                    return 0xC0000094;
+                case FPE_INTOVF:
+                    return 0xC0000095;
+                case FPE_FLTDIV:
+                    return 0xC000008E;
+                case FPE_FLTOVF:
+                    return 0xC0000091;
+                case FPE_FLTUND:
+                    return 0xC0000093;
+                case FPE_FLTRES:
+                    return 0xC000008F;
+                default:
+                    return 0xC0000090;
             }
-        default: return 0;
+        default:
+            return 0;
     }
 }
 
@@ -227,4 +242,6 @@ void InstallCrashHandlers() {
 
 // A call through the empty slot of an abstract class (an object used during its construction or
 // destruction) lands here, in place of the runtime's own message and terminate.
-extern "C" [[noreturn]] void __cxa_pure_virtual() { wn::crash::OnPureCall(); }
+extern "C" [[noreturn]] void __cxa_pure_virtual() {
+    wn::crash::OnPureCall();
+}

@@ -22,7 +22,8 @@ constexpr SIZE_T kWorkerStackBytes = 512 * 1024;
 
 WinCrashRecord g_record;
 
-using InvalidParameterHandler = void(__cdecl*)(const wchar_t*, const wchar_t*, const wchar_t*, unsigned int, std::uintptr_t);
+using InvalidParameterHandler = void(__cdecl*)(const wchar_t*, const wchar_t*, const wchar_t*, unsigned int,
+                                               std::uintptr_t);
 using PureCallHandler = void(__cdecl*)();
 
 // A C runtime function by name: msvcrt where it is the runtime, else the universal runtime.
@@ -137,7 +138,8 @@ LONG WINAPI OnUnhandledException(EXCEPTION_POINTERS* pointers) {
         facts.hasRecord = true;
         facts.code = record->ExceptionCode;
         facts.parameterCount = record->NumberParameters;
-        for (DWORD i = 0; i < 2 && i < record->NumberParameters; ++i) facts.parameters[i] = record->ExceptionInformation[i];
+        for (DWORD i = 0; i < 2 && i < record->NumberParameters; ++i)
+            facts.parameters[i] = record->ExceptionInformation[i];
         if (record->ExceptionCode == kCxxExceptionCode) ReadCxxExceptionInfo(*record, facts);
         g_record.faultAddress = record->ExceptionAddress;
     }
@@ -185,7 +187,8 @@ void InstallCrashHandlers() {
     std::signal(SIGABRT, OnAbortSignal);
     // Not every runtime has these; each is set where it exists.
     using SetAbortBehavior = unsigned int(__cdecl*)(unsigned int, unsigned int);
-    if (auto set = reinterpret_cast<SetAbortBehavior>(reinterpret_cast<void*>(RuntimeFunction("_set_abort_behavior")))) {
+    if (auto set =
+            reinterpret_cast<SetAbortBehavior>(reinterpret_cast<void*>(RuntimeFunction("_set_abort_behavior")))) {
         set(0, 3);
     }
     using SetInvalidParameterHandler = InvalidParameterHandler(__cdecl*)(InvalidParameterHandler);
@@ -194,7 +197,8 @@ void InstallCrashHandlers() {
         set(OnInvalidParameter);
     }
     using SetPureCallHandler = PureCallHandler(__cdecl*)(PureCallHandler);
-    if (auto set = reinterpret_cast<SetPureCallHandler>(reinterpret_cast<void*>(RuntimeFunction("_set_purecall_handler")))) {
+    if (auto set =
+            reinterpret_cast<SetPureCallHandler>(reinterpret_cast<void*>(RuntimeFunction("_set_purecall_handler")))) {
         set(OnPureCall);
     }
 }
@@ -204,4 +208,6 @@ void InstallCrashHandlers() {
 // The compiler's vtables name this function in the slots of pure virtual functions; without a
 // definition the slot is empty and a pure call faults at address 0. It goes where the runtime's
 // pure-call handler goes.
-extern "C" [[noreturn]] void __cxa_pure_virtual() { wn::crash::OnPureCall(); }
+extern "C" [[noreturn]] void __cxa_pure_virtual() {
+    wn::crash::OnPureCall();
+}

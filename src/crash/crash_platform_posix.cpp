@@ -65,9 +65,13 @@ bool StartCrashThread(const CrashThreadStart* start, std::size_t stackBytes) {
     return started;
 }
 
-std::uint64_t CurrentThreadId() { return static_cast<std::uint64_t>(::syscall(SYS_gettid)); }
+std::uint64_t CurrentThreadId() {
+    return static_cast<std::uint64_t>(::syscall(SYS_gettid));
+}
 
-std::uint64_t CurrentProcessId() { return static_cast<std::uint64_t>(::getpid()); }
+std::uint64_t CurrentProcessId() {
+    return static_cast<std::uint64_t>(::getpid());
+}
 
 std::vector<std::wstring> ProcessArguments() {
     std::ifstream file("/proc/self/cmdline", std::ios::binary);

@@ -27,9 +27,13 @@ bool StartCrashThread(const CrashThreadStart* start, std::size_t stackBytes) {
     return true;
 }
 
-std::uint64_t CurrentThreadId() { return GetCurrentThreadId(); }
+std::uint64_t CurrentThreadId() {
+    return GetCurrentThreadId();
+}
 
-std::uint64_t CurrentProcessId() { return GetCurrentProcessId(); }
+std::uint64_t CurrentProcessId() {
+    return GetCurrentProcessId();
+}
 
 std::vector<std::wstring> ProcessArguments() {
     const wchar_t* line = GetCommandLineW();
@@ -41,7 +45,9 @@ std::wstring FallbackCrashFolder(const std::wstring& temporaryFolder, const std:
     return platform::JoinPathText(platform::JoinPathText(temporaryFolder, internalName), L"Crashes");
 }
 
-std::wstring PlatformName() { return L"Windows"; }
+std::wstring PlatformName() {
+    return L"Windows";
+}
 
 ExclusiveCreate CreateFileExclusively(const std::wstring& path) {
     HANDLE file = CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);

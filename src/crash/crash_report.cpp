@@ -1,8 +1,8 @@
 #include "crash/crash_report.h"
 
 #include <cstdio>
-#include <filesystem>
 #include <cwctype>
+#include <filesystem>
 #include <fstream>
 #include <mutex>
 
@@ -17,8 +17,8 @@
 #include "platform/app_identity.h"
 #include "platform/data_folders.h"
 #include "platform/environment.h"
-#include "platform/system_facts.h"
 #include "platform/path_text.h"
+#include "platform/system_facts.h"
 #include "platform/text.h"
 #include "platform/theme.h"
 #include "platform/translation.h"
@@ -152,19 +152,22 @@ std::wstring ComposeCrashReport(const CrashInfo& info, const std::wstring& repor
     const std::wstring title = FoldLineBreaks(in.product) + L" crash report";
     text += title + L"\n" + std::wstring(title.size(), L'=') + L"\n";
     AppendReportField(text, L"Product", in.version.empty() ? in.product : in.product + L" " + in.version);
-    AppendReportField(text, L"Build",
-                      (in.build.empty() ? L"" : in.build + L" ") + L"(" + in.buildConfiguration + L", " + in.compiler + L")");
+    AppendReportField(
+        text, L"Build",
+        (in.build.empty() ? L"" : in.build + L" ") + L"(" + in.buildConfiguration + L", " + in.compiler + L")");
     AppendReportField(text, L"Framework", L"built " + in.frameworkBuilt);
     AppendReportField(text, L"Platform", in.platform);
     if (in.configured) {
-        AppendReportField(text, L"Session", L"started " + FormatLocalTime(in.startTime) + L", crashed " +
-                                                FormatLocalTime(in.now) + L" (uptime " + Uptime(in.uptimeNanoseconds) + L")");
+        AppendReportField(text, L"Session",
+                          L"started " + FormatLocalTime(in.startTime) + L", crashed " + FormatLocalTime(in.now) +
+                              L" (uptime " + Uptime(in.uptimeNanoseconds) + L")");
     } else {
         AppendReportField(text, L"Crashed", FormatLocalTime(in.now));
     }
     AppendReportField(text, L"Process",
-                      FileNameOf(in.executablePath) + Printf(L" (PID %llu), thread %llu", static_cast<unsigned long long>(in.processId),
-                                                             static_cast<unsigned long long>(info.threadId)) +
+                      FileNameOf(in.executablePath) +
+                          Printf(L" (PID %llu), thread %llu", static_cast<unsigned long long>(in.processId),
+                                 static_cast<unsigned long long>(info.threadId)) +
                           (info.isUiThread ? L" (UI thread)" : L""));
     AppendReportField(text, L"Report", reportPath);
     for (const std::wstring& file : info.files) {
@@ -184,7 +187,8 @@ CrashReportInputs GatherCrashReportInputs() {
     CrashReportInputs in;
     const CrashSnapshot* snapshot = CurrentCrashSnapshot();
     const auto& identity = platform::AppIdentity::Current();
-    in.product = snapshot && !snapshot->options.productName.empty() ? snapshot->options.productName : identity.displayName;
+    in.product =
+        snapshot && !snapshot->options.productName.empty() ? snapshot->options.productName : identity.displayName;
 #ifdef NDEBUG
     in.buildConfiguration = L"Release";
 #else
@@ -301,7 +305,8 @@ std::wstring ReadLogTail(const std::wstring& path, std::uint64_t limit) {
     bytes.resize(static_cast<std::size_t>(file.gcount()));
 
     std::size_t first = 0;
-    if (bytes.size() >= 2 && static_cast<unsigned char>(bytes[0]) == 0xFF && static_cast<unsigned char>(bytes[1]) == 0xFE) {
+    if (bytes.size() >= 2 && static_cast<unsigned char>(bytes[0]) == 0xFF &&
+        static_cast<unsigned char>(bytes[1]) == 0xFE) {
         first = 2;
     }
     // UTF-16LE is told by the high byte of its first whole unit, so a read from an odd offset

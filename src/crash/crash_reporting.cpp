@@ -51,7 +51,9 @@ void ConfigureCrashReporting(CrashReportingOptions options) {
     RunCrashTestFromEnvironment();
 }
 
-void HoldForClaimedCrash() { HoldExitForClaimedCrash(); }
+void HoldForClaimedCrash() {
+    HoldExitForClaimedCrash();
+}
 
 CrashReportingOptions CurrentCrashReportingOptions() {
     CrashState& state = GetCrashState();

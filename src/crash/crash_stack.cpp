@@ -19,7 +19,9 @@ std::wstring PathFileName(std::wstring_view path) {
     return std::wstring(at == std::wstring_view::npos ? path : path.substr(at + 1));
 }
 
-std::wstring FormatLooseFrame(std::uint64_t address) { return Hex(L"0x%016llX", address); }
+std::wstring FormatLooseFrame(std::uint64_t address) {
+    return Hex(L"0x%016llX", address);
+}
 
 std::wstring FormatModuleFrame(std::wstring_view moduleName, std::uint64_t offsetInModule, const FrameSymbol& symbol,
                                const FrameSource& source) {

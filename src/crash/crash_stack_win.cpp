@@ -1,6 +1,7 @@
 #include "crash/crash_stack_win.h"
 
 #include <windows.h>
+
 #include <dbghelp.h>
 #include <psapi.h>
 
@@ -42,7 +43,9 @@ void InitSymbols() {
 
 }  // namespace
 
-void GiveUpSymbols() { g_symbolsGivenUp.store(true); }
+void GiveUpSymbols() {
+    g_symbolsGivenUp.store(true);
+}
 
 std::wstring FileVersionText(const std::wstring& path) {
     DWORD ignored = 0;

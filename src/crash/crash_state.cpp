@@ -32,7 +32,9 @@ CrashState& GetCrashState() {
     return *state;
 }
 
-const CrashSnapshot* CurrentCrashSnapshot() { return GetCrashState().snapshot.load(std::memory_order_acquire); }
+const CrashSnapshot* CurrentCrashSnapshot() {
+    return GetCrashState().snapshot.load(std::memory_order_acquire);
+}
 
 std::int64_t WallClockTicks() {
     using namespace std::chrono;
@@ -54,7 +56,8 @@ CrashReportingOptions CompleteCrashReportingOptions(CrashReportingOptions option
     if (options.crashDirectory.empty() || options.logFile.empty()) {
         if (auto folders = platform::ResolveDataFolders()) {
             root = folders->root;
-            if (options.crashDirectory.empty()) options.crashDirectory = platform::JoinPathText(folders->root, L"Crashes");
+            if (options.crashDirectory.empty())
+                options.crashDirectory = platform::JoinPathText(folders->root, L"Crashes");
             if (options.logFile.empty()) options.logFile = folders->startupLog;
         }
     }
@@ -99,8 +102,12 @@ void ApplyCrashReportingOptions(CrashReportingOptions options, bool dialogSuppre
     state.published.push_back(std::move(snapshot));
 }
 
-CrashSectionsProviderFunction& CrashSectionsProvider() { return GetCrashState().sectionsProvider; }
+CrashSectionsProviderFunction& CrashSectionsProvider() {
+    return GetCrashState().sectionsProvider;
+}
 
-CrashAttachmentsProviderFunction& CrashAttachmentsProvider() { return GetCrashState().attachmentsProvider; }
+CrashAttachmentsProviderFunction& CrashAttachmentsProvider() {
+    return GetCrashState().attachmentsProvider;
+}
 
 }  // namespace wn::crash

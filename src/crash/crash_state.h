@@ -21,7 +21,7 @@ struct CrashReportSection {
 };
 
 struct CrashAttachment {
-    std::string name;   // UTF-8 file name inside the archive
+    std::string name;  // UTF-8 file name inside the archive
     std::string bytes;
 };
 

@@ -67,6 +67,8 @@ bool NoteCrashStepFailed() {
     return true;
 }
 
-bool OnCrashStepThread() { return t_step != nullptr; }
+bool OnCrashStepThread() {
+    return t_step != nullptr;
+}
 
 }  // namespace wn::crash

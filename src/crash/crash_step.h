@@ -14,7 +14,7 @@ namespace wn::crash {
 enum class CrashStepEnd { Done, Failed, TimedOut, NotStarted };
 
 class CrashStep {
-public:
+  public:
     // Runs body(argument) on a fresh thread and waits until the body returns or calls
     // MarkCrashStepDone, until the thread crashes, or until the steady clock (ns) reaches deadline.
     // NotStarted when no thread could be had, or the step is still busy from an earlier run: the
@@ -23,7 +23,7 @@ public:
     // After Run answered Done: waits without a bound until the thread ends (true) or crashes (false).
     [[nodiscard]] bool WaitForEnd() const;
 
-private:
+  private:
     friend void MarkCrashStepDone();
     friend bool NoteCrashStepFailed();
     enum State : int { kIdle, kRunning, kDone, kEnded, kFailed };

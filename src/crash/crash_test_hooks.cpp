@@ -46,7 +46,9 @@ void RunCrashTestFromEnvironment() {
                       delay ? ParseCrashTestDelay(*delay) : kDefaultCrashTestDelayMs);
 }
 
-const std::wstring& PendingCrashTestKind() { return PendingKind(); }
+const std::wstring& PendingCrashTestKind() {
+    return PendingKind();
+}
 
 void ScheduleCrashTest(std::wstring kind, bool onUiThread, std::uint32_t delayMs) {
     PendingKind() = std::move(kind);

@@ -8,6 +8,8 @@ namespace wn::crash {
 void ScheduleUiCrashTest(std::uint32_t) {}
 
 // No C runtime here reports invalid parameters; the crash takes the handler's path directly.
-void TriggerInvalidParameterCrash() { OnInvalidParameter(nullptr, nullptr, nullptr, 0, 0); }
+void TriggerInvalidParameterCrash() {
+    OnInvalidParameter(nullptr, nullptr, nullptr, 0, 0);
+}
 
 }  // namespace wn::crash

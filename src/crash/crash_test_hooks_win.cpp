@@ -1,7 +1,7 @@
 #include "crash/crash_test_hooks.h"
 
-#include <cstdio>
 #include <chrono>
+#include <cstdio>
 #include <system_error>
 #include <thread>
 

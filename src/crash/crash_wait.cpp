@@ -105,9 +105,13 @@ bool BeginCrashReportWrite() {
     return g_outcome.compare_exchange_strong(outcome, kWorkerWrites) || outcome == kWorkerWrites;
 }
 
-void NoteCrashReportWritten() { g_reportWritten.store(true); }
+void NoteCrashReportWritten() {
+    g_reportWritten.store(true);
+}
 
-void NoteCrashNoticePrinted() { g_noticePrinted.store(true); }
+void NoteCrashNoticePrinted() {
+    g_noticePrinted.store(true);
+}
 
 std::vector<CrashReportSection> ReadSectionsWithinShare(const CrashSectionsProviderFunction& provider) {
     const std::int64_t deadline = CrashSectionsDeadline();
@@ -130,7 +134,9 @@ std::vector<CrashReportSection> ReadSectionsWithinShare(const CrashSectionsProvi
     return sections;
 }
 
-void ExpectCrashAt(std::int64_t steadyNanoseconds) { g_expectedCrashAt.store(steadyNanoseconds); }
+void ExpectCrashAt(std::int64_t steadyNanoseconds) {
+    g_expectedCrashAt.store(steadyNanoseconds);
+}
 
 void HoldExitForClaimedCrash() {
     const std::int64_t expected = g_expectedCrashAt.load();
@@ -148,6 +154,8 @@ void HoldExitForClaimedCrash() {
     for (;;) std::this_thread::sleep_for(std::chrono::seconds(60));
 }
 
-bool CrashExitHeld() { return g_exitHeld.load(); }
+bool CrashExitHeld() {
+    return g_exitHeld.load();
+}
 
 }  // namespace wn::crash

@@ -57,7 +57,8 @@ int VisitModule(struct dl_phdr_info* info, std::size_t, void* data) {
     return 1;
 }
 
-std::wstring FormatStackFrame(std::uint64_t address, std::vector<std::uint64_t>& seen, std::vector<std::wstring>& modules) {
+std::wstring FormatStackFrame(std::uint64_t address, std::vector<std::uint64_t>& seen,
+                              std::vector<std::wstring>& modules) {
     ModuleSearch search;
     search.address = address;
     ::dl_iterate_phdr(VisitModule, &search);
@@ -66,7 +67,8 @@ std::wstring FormatStackFrame(std::uint64_t address, std::vector<std::uint64_t>&
     if (std::find(seen.begin(), seen.end(), search.span.base) == seen.end()) {
         seen.push_back(search.span.base);
         // ELF images carry no link time stamp or version resource.
-        modules.push_back(FormatModuleLine(name, search.span.base, static_cast<std::uint32_t>(search.span.size), 0, L""));
+        modules.push_back(
+            FormatModuleLine(name, search.span.base, static_cast<std::uint32_t>(search.span.size), 0, L""));
     }
     FrameSymbol symbol;
     Dl_info found{};

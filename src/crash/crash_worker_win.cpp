@@ -1,6 +1,7 @@
 #include "crash/crash_worker_win.h"
 
 #include <windows.h>
+
 #include <dbghelp.h>
 
 #include <utility>
@@ -60,8 +61,8 @@ void WriteMinidumpFile(void* data) {
 void WriteMinidump(WinCrashRecord& record, CrashInfo& info) {
     const std::wstring path = CrashFilePath(L"dmp");
     if (path.empty()) return;
-    HANDLE file = CreateFileW(path.c_str(), GENERIC_WRITE | DELETE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL,
-                              nullptr);
+    HANDLE file =
+        CreateFileW(path.c_str(), GENERIC_WRITE | DELETE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
     if (file == INVALID_HANDLE_VALUE) return;
     static CrashStep step;
     static MinidumpJob job;

@@ -37,7 +37,7 @@ std::uint64_t SteadyMilliseconds() {
 }  // namespace
 
 class LinkEndpoint::Impl {
-public:
+  public:
     bool Start(LinkOptions options, std::string* error);
     void Stop();
     bool Send(LinkMessageKind kind, Json payload, std::string id);
@@ -350,14 +350,24 @@ void LinkEndpoint::Impl::WorkerMain() {
 }
 
 LinkEndpoint::LinkEndpoint() : impl_(std::make_unique<Impl>()) {}
-LinkEndpoint::~LinkEndpoint() { Stop(); }
-bool LinkEndpoint::Start(LinkOptions options, std::string* error) { return impl_->Start(std::move(options), error); }
-void LinkEndpoint::Stop() { impl_->Stop(); }
+LinkEndpoint::~LinkEndpoint() {
+    Stop();
+}
+bool LinkEndpoint::Start(LinkOptions options, std::string* error) {
+    return impl_->Start(std::move(options), error);
+}
+void LinkEndpoint::Stop() {
+    impl_->Stop();
+}
 bool LinkEndpoint::Send(LinkMessageKind kind, Json payload, std::string id) {
     return impl_->Send(kind, std::move(payload), std::move(id));
 }
-std::vector<LinkMessage> LinkEndpoint::Receive() { return impl_->Receive(); }
-bool LinkEndpoint::IsConnected() const { return impl_->connected.load(std::memory_order_acquire); }
+std::vector<LinkMessage> LinkEndpoint::Receive() {
+    return impl_->Receive();
+}
+bool LinkEndpoint::IsConnected() const {
+    return impl_->connected.load(std::memory_order_acquire);
+}
 bool LinkEndpoint::WaitForActivity(std::chrono::steady_clock::time_point deadline) {
     // A far deadline is waited for in slices: some clocks cannot convert one centuries away.
     const auto slice = Clock::now() + std::chrono::hours(1);

@@ -13,7 +13,7 @@
 namespace wn::link {
 
 class LinkEndpoint {
-public:
+  public:
     LinkEndpoint();
     ~LinkEndpoint();
     LinkEndpoint(const LinkEndpoint&) = delete;
@@ -34,7 +34,7 @@ public:
 
     class Impl;
 
-private:
+  private:
     std::unique_ptr<Impl> impl_;
 };
 

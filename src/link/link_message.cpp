@@ -15,8 +15,8 @@ using platform::Json;
 namespace {
 
 constexpr std::array<std::string_view, 8> kKindNames = {
-    "Hello",          "Heartbeat",         "TransportSync",      "ClipSaved",
-    "MixdownReady",   "MarkersChanged",    "AutomationRequest",  "AutomationResponse",
+    "Hello",        "Heartbeat",      "TransportSync",     "ClipSaved",
+    "MixdownReady", "MarkersChanged", "AutomationRequest", "AutomationResponse",
 };
 
 }  // namespace
@@ -77,8 +77,9 @@ std::string MakeInstanceToken() {
     std::random_device random;
     const std::uint64_t high = static_cast<std::uint32_t>(random());
     const std::uint64_t low = static_cast<std::uint32_t>(random());
-    const auto nanoseconds = std::chrono::duration_cast<std::chrono::nanoseconds>(
-        std::chrono::steady_clock::now().time_since_epoch()).count();
+    const auto nanoseconds =
+        std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now().time_since_epoch())
+            .count();
     char text[33];
     std::snprintf(text, sizeof text, "%016llx%016llx", static_cast<unsigned long long>((high << 32) | low),
                   static_cast<unsigned long long>(nanoseconds));

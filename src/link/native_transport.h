@@ -16,7 +16,7 @@ namespace wn::link::detail {
 enum class TransportReadStatus : int { Data = 0, Idle = 1, Closed = 2, Failed = 3 };
 
 class NativeTransport {
-public:
+  public:
     virtual ~NativeTransport() = default;
     [[nodiscard]] virtual bool Open(const LinkOptions& options, const std::atomic<bool>& stop, std::string* error) = 0;
     // Waits up to waitMs for bytes. With a wake signal the wait also ends, as Idle, once the

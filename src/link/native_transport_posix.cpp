@@ -35,8 +35,8 @@ std::string ErrnoText(std::string_view function, int code) {
 
 // $XDG_RUNTIME_DIR when it is set to an absolute path, else a folder of this user under /tmp.
 std::string LinkFolder() {
-    if (auto runtime = platform::GetEnvironmentUtf8("XDG_RUNTIME_DIR"); runtime && !runtime->empty() &&
-                                                                          runtime->front() == '/') {
+    if (auto runtime = platform::GetEnvironmentUtf8("XDG_RUNTIME_DIR");
+        runtime && !runtime->empty() && runtime->front() == '/') {
         while (runtime->size() > 1 && runtime->back() == '/') runtime->pop_back();
         return *runtime;
     }
@@ -66,7 +66,7 @@ bool PeerCredentials(int socket, ucred* credentials) {
 }
 
 class PosixTransport final : public NativeTransport {
-public:
+  public:
     ~PosixTransport() override { Close(); }
 
     bool Open(const LinkOptions& options, const std::atomic<bool>& stop, std::string* error) override {
@@ -143,7 +143,7 @@ public:
 
     std::string EndpointName() const override { return pipeName_; }
 
-private:
+  private:
     bool OpenServer(const sockaddr_un& address, const std::atomic<bool>& stop, std::string* error) {
         const int listener = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
         if (listener < 0) {
@@ -254,7 +254,7 @@ private:
         }
         if (options.peerProcessId != 0 && static_cast<std::uint64_t>(credentials.pid) != options.peerProcessId) {
             Fail(error, "the link socket belongs to process " + std::to_string(credentials.pid) +
-                                ", not to the automation session's process " + std::to_string(options.peerProcessId));
+                            ", not to the automation session's process " + std::to_string(options.peerProcessId));
             Close();
             return false;
         }
@@ -268,9 +268,13 @@ private:
 
 }  // namespace
 
-std::unique_ptr<NativeTransport> CreateNativeTransport() { return std::make_unique<PosixTransport>(); }
+std::unique_ptr<NativeTransport> CreateNativeTransport() {
+    return std::make_unique<PosixTransport>();
+}
 
-std::uint64_t CurrentUserSidHash() { return Fnv1a64(std::to_string(static_cast<unsigned long long>(getuid()))); }
+std::uint64_t CurrentUserSidHash() {
+    return Fnv1a64(std::to_string(static_cast<unsigned long long>(getuid())));
+}
 
 std::string LinkPipeName(std::string_view nonce) {
     char text[64];

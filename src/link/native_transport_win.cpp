@@ -23,12 +23,16 @@ constexpr DWORD kSliceMs = 50;
 // client-open loop from spinning while the editor is between two connections.
 constexpr DWORD kAbsentPipePauseMs = 10;
 
-std::string LastErrorText(std::string_view function) { return WindowsErrorText(function, GetLastError()); }
+std::string LastErrorText(std::string_view function) {
+    return WindowsErrorText(function, GetLastError());
+}
 
-bool IsPeerGone(DWORD code) { return code == ERROR_BROKEN_PIPE || code == ERROR_PIPE_NOT_CONNECTED; }
+bool IsPeerGone(DWORD code) {
+    return code == ERROR_BROKEN_PIPE || code == ERROR_PIPE_NOT_CONNECTED;
+}
 
 class WindowsTransport final : public NativeTransport {
-public:
+  public:
     WindowsTransport() {
         readEvent_ = CreateEventW(nullptr, TRUE, FALSE, nullptr);
         writeEvent_ = CreateEventW(nullptr, TRUE, FALSE, nullptr);
@@ -74,8 +78,8 @@ public:
         const DWORD wait = static_cast<DWORD>(std::clamp<std::int64_t>(waitMs, 1, 0x7fffffff));
         // One wait on the read and on the wake signal: a queued message or a stop request ends
         // it at once. A wake is handled like the end of the wait.
-        const HANDLE events[2] = {readEvent_, wake && wake->Valid() ? reinterpret_cast<HANDLE>(wake->WaitHandle())
-                                                                     : nullptr};
+        const HANDLE events[2] = {readEvent_,
+                                  wake && wake->Valid() ? reinterpret_cast<HANDLE>(wake->WaitHandle()) : nullptr};
         DWORD waited = WaitForMultipleObjects(events[1] ? 2 : 1, events, FALSE, wait);
         if (waited == WAIT_OBJECT_0 + 1) waited = WAIT_TIMEOUT;
         if (stop.load(std::memory_order_acquire)) {
@@ -177,10 +181,10 @@ public:
 
     std::string EndpointName() const override { return pipeName_; }
 
-private:
+  private:
     bool OpenServerPipe(const std::wstring& name, const std::atomic<bool>& stop, std::string* error) {
-        pipe_ = CreateNamedPipeW(name.c_str(), PIPE_ACCESS_DUPLEX | FILE_FLAG_OVERLAPPED, 0, 1, 65536, 65536, 0,
-                                 nullptr);
+        pipe_ =
+            CreateNamedPipeW(name.c_str(), PIPE_ACCESS_DUPLEX | FILE_FLAG_OVERLAPPED, 0, 1, 65536, 65536, 0, nullptr);
         if (pipe_ == INVALID_HANDLE_VALUE) {
             return Fail(error, LastErrorText("CreateNamedPipeW"));
         }
@@ -209,9 +213,8 @@ private:
                     const DWORD waited = WaitForSingleObject(connectEvent, kSliceMs);
                     if (waited == WAIT_TIMEOUT) continue;
                     DWORD ignored = 0;
-                    if (waited == WAIT_OBJECT_0 &&
-                        (GetOverlappedResult(pipe_, &overlapped, &ignored, FALSE) ||
-                         GetLastError() == ERROR_PIPE_CONNECTED)) {
+                    if (waited == WAIT_OBJECT_0 && (GetOverlappedResult(pipe_, &overlapped, &ignored, FALSE) ||
+                                                    GetLastError() == ERROR_PIPE_CONNECTED)) {
                         connected = true;
                     } else {
                         Fail(error, LastErrorText("ConnectNamedPipe completion"));
@@ -268,8 +271,7 @@ private:
         }
         if (serverProcess != options.peerProcessId) {
             Fail(error, "the link pipe belongs to process " + std::to_string(serverProcess) +
-                                ", not to the automation session's process " +
-                                std::to_string(options.peerProcessId));
+                            ", not to the automation session's process " + std::to_string(options.peerProcessId));
             Close();
             return false;
         }
@@ -285,7 +287,9 @@ private:
 
 }  // namespace
 
-std::unique_ptr<NativeTransport> CreateNativeTransport() { return std::make_unique<WindowsTransport>(); }
+std::unique_ptr<NativeTransport> CreateNativeTransport() {
+    return std::make_unique<WindowsTransport>();
+}
 
 std::uint64_t CurrentUserSidHash() {
     HANDLE token = nullptr;

@@ -8,7 +8,7 @@
 namespace wn::link::detail {
 
 class WakeSignal {
-public:
+  public:
     WakeSignal();
     ~WakeSignal();
     WakeSignal(const WakeSignal&) = delete;
@@ -22,7 +22,7 @@ public:
     // a non-blocking pipe (POSIX).
     std::intptr_t WaitHandle() const { return waitHandle_; }
 
-private:
+  private:
     std::intptr_t waitHandle_;
     std::intptr_t signalHandle_;
 };

@@ -19,7 +19,9 @@ WakeSignal::~WakeSignal() {
     close(static_cast<int>(signalHandle_));
 }
 
-bool WakeSignal::Valid() const { return waitHandle_ >= 0; }
+bool WakeSignal::Valid() const {
+    return waitHandle_ >= 0;
+}
 
 void WakeSignal::Signal() {
     if (!Valid()) return;

@@ -6,7 +6,9 @@ namespace wn::link::detail {
 
 namespace {
 
-HANDLE Event(std::intptr_t handle) { return reinterpret_cast<HANDLE>(handle); }
+HANDLE Event(std::intptr_t handle) {
+    return reinterpret_cast<HANDLE>(handle);
+}
 
 }  // namespace
 
@@ -19,7 +21,9 @@ WakeSignal::~WakeSignal() {
     if (Valid()) CloseHandle(Event(waitHandle_));
 }
 
-bool WakeSignal::Valid() const { return waitHandle_ != 0; }
+bool WakeSignal::Valid() const {
+    return waitHandle_ != 0;
+}
 
 void WakeSignal::Signal() {
     if (Valid()) SetEvent(Event(signalHandle_));

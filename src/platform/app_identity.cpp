@@ -47,7 +47,7 @@ void RegisterApplication() {
     // Image resources of the shared layout. The editor's effect, transition, package, move and
     // caption resource tables are not carried by this program, which reads none of them.
     identity.resourceNames.clear();
-    const wchar_t* const imageRoles[] = {L"icon_128",        L"splash_background", L"splash_glow", L"splash_logo",
+    const wchar_t* const imageRoles[] = {L"icon_128",        L"splash_background", L"splash_glow",    L"splash_logo",
                                          L"splash_wordmark", L"splash_tagline",    L"splash_progress"};
     int id = 201;
     for (const wchar_t* role : imageRoles) identity.resourceNames.try_emplace(id++, ProductImageName(role));

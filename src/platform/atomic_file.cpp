@@ -25,13 +25,13 @@ std::unordered_set<std::uint64_t>& PublishKeyRegistry() {
 
 // Releases the key on every way out, last of all (declared before the mutex guard).
 class PublishKeyScope {
-public:
+  public:
     explicit PublishKeyScope(const PublishKeyClaim& claim) : claim_(claim) {}
     ~PublishKeyScope() { ReleasePublishKey(claim_); }
     PublishKeyScope(const PublishKeyScope&) = delete;
     PublishKeyScope& operator=(const PublishKeyScope&) = delete;
 
-private:
+  private:
     PublishKeyClaim claim_;
 };
 
@@ -72,7 +72,9 @@ std::uint64_t PublishKey(const std::filesystem::path& path) {
     return h;
 }
 
-std::wstring PublishMutexName(std::uint64_t key) { return L"Local\\Wendle.AtomicPublish." + HexDigits(key, 16); }
+std::wstring PublishMutexName(std::uint64_t key) {
+    return L"Local\\Wendle.AtomicPublish." + HexDigits(key, 16);
+}
 
 PublishKeyClaim RegisterPublishKey(const std::filesystem::path& path) {
     PublishKeyClaim claim;
@@ -97,7 +99,9 @@ PublishMutexGuard& PublishMutexGuard::operator=(PublishMutexGuard&& other) noexc
     return *this;
 }
 
-PublishMutexGuard::~PublishMutexGuard() { Release(); }
+PublishMutexGuard::~PublishMutexGuard() {
+    Release();
+}
 
 std::wstring MakeTempToken() {
     constexpr std::uint64_t kMix = 0x9e3779b97f4a7c15ull;

@@ -34,7 +34,7 @@ using AtomicFileWriter = std::function<bool(const std::filesystem::path& tempPat
 struct FileIdentity {
     std::uint64_t volumeSerial = 0;
     std::uint64_t size = 0;
-    std::wstring fileId;  // 32 lower-case hex digits
+    std::wstring fileId;             // 32 lower-case hex digits
     std::int64_t lastWriteTime = 0;  // 100 ns units
     std::int64_t changeTime = 0;
     bool complete = false;
@@ -78,7 +78,7 @@ void ReleasePublishKey(const PublishKeyClaim& claim);
 
 // Holds the named lock of one target while alive.
 class PublishMutexGuard {
-public:
+  public:
     PublishMutexGuard() = default;
     explicit PublishMutexGuard(std::intptr_t handle, bool acquired) : handle_(handle), acquired_(acquired) {}
     PublishMutexGuard(PublishMutexGuard&& other) noexcept
@@ -93,7 +93,7 @@ public:
 
     static constexpr std::intptr_t kNoHandle = -1;
 
-private:
+  private:
     std::intptr_t handle_ = kNoHandle;
     bool acquired_ = false;
 };

@@ -66,7 +66,9 @@ void SyncFolderOf(const std::filesystem::path& target) {
 
 }  // namespace
 
-std::uint32_t CurrentProcessNumber() { return static_cast<std::uint32_t>(::getpid()); }
+std::uint32_t CurrentProcessNumber() {
+    return static_cast<std::uint32_t>(::getpid());
+}
 
 void PublishMutexGuard::Release() {
     if (handle_ != kNoHandle) {

@@ -24,7 +24,7 @@ bool IsMissingError(DWORD error) {
 }
 
 class FileHandle {
-public:
+  public:
     explicit FileHandle(HANDLE handle) : handle_(handle) {}
     ~FileHandle() {
         if (valid()) CloseHandle(handle_);
@@ -39,7 +39,7 @@ public:
         return ok;
     }
 
-private:
+  private:
     HANDLE handle_;
 };
 
@@ -50,11 +50,15 @@ HANDLE OpenLong(const std::filesystem::path& path, DWORD access, DWORD share, DW
     return CreateFileW(text.c_str(), access, share, nullptr, disposition, flags, nullptr);
 }
 
-std::uint64_t Combine(DWORD high, DWORD low) { return (static_cast<std::uint64_t>(high) << 32) | low; }
+std::uint64_t Combine(DWORD high, DWORD low) {
+    return (static_cast<std::uint64_t>(high) << 32) | low;
+}
 
 }  // namespace
 
-std::uint32_t CurrentProcessNumber() { return static_cast<std::uint32_t>(GetCurrentProcessId()); }
+std::uint32_t CurrentProcessNumber() {
+    return static_cast<std::uint32_t>(GetCurrentProcessId());
+}
 
 void PublishMutexGuard::Release() {
     if (handle_ != kNoHandle) {
@@ -150,7 +154,8 @@ bool ReplaceWithTemp(const std::filesystem::path& temp, const std::filesystem::p
     const DWORD attributes = GetFileAttributesW(targetText.c_str());
     if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0) return false;
     const std::wstring tempText = ToLongPath(temp);
-    return MoveFileExW(tempText.c_str(), targetText.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != FALSE;
+    return MoveFileExW(tempText.c_str(), targetText.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) !=
+           FALSE;
 }
 
 MoveToNewResult MoveTempToNew(const std::filesystem::path& temp, const std::filesystem::path& target) {
@@ -167,8 +172,8 @@ MoveToNewResult MoveTempToNew(const std::filesystem::path& temp, const std::file
 }
 
 bool CreateTempExclusive(const std::filesystem::path& path, TempFileId* id) {
-    FileHandle file(OpenLong(path, GENERIC_WRITE, kShareAll, CREATE_NEW,
-                             FILE_ATTRIBUTE_NORMAL | FILE_FLAG_OPEN_REPARSE_POINT));
+    FileHandle file(
+        OpenLong(path, GENERIC_WRITE, kShareAll, CREATE_NEW, FILE_ATTRIBUTE_NORMAL | FILE_FLAG_OPEN_REPARSE_POINT));
     if (!file.valid()) return false;
     BY_HANDLE_FILE_INFORMATION info{};
     if (!GetFileInformationByHandle(file.get(), &info)) {
@@ -198,8 +203,8 @@ void RemoveFileQuietly(const std::filesystem::path& path) {
 
 bool WriteFileNoFollow(const std::filesystem::path& path, const void* data, std::size_t size,
                        const std::function<bool()>& cancel) {
-    FileHandle file(OpenLong(path, GENERIC_WRITE, kShareAll, OPEN_ALWAYS,
-                             FILE_ATTRIBUTE_NORMAL | FILE_FLAG_OPEN_REPARSE_POINT));
+    FileHandle file(
+        OpenLong(path, GENERIC_WRITE, kShareAll, OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL | FILE_FLAG_OPEN_REPARSE_POINT));
     if (!file.valid()) return false;
     BY_HANDLE_FILE_INFORMATION info{};
     bool ok = GetFileInformationByHandle(file.get(), &info) != FALSE &&

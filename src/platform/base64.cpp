@@ -46,7 +46,9 @@ std::string Base64Encode(const std::uint8_t* data, std::size_t size) {
     return out;
 }
 
-std::string Base64EncodeBytes(const std::vector<std::uint8_t>& data) { return Base64Encode(data.data(), data.size()); }
+std::string Base64EncodeBytes(const std::vector<std::uint8_t>& data) {
+    return Base64Encode(data.data(), data.size());
+}
 
 bool Base64Decode(std::string_view text, std::vector<std::uint8_t>* out) {
     out->clear();

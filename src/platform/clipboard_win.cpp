@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include <windows.h>
+
 #include <shlobj.h>
 
 #include "platform/path_text.h"
@@ -14,7 +15,7 @@ namespace {
 // SetClipboardData fails after EmptyClipboard when the clipboard was opened without an owner
 // window, so it is opened with a message-only window of its own, made for the one operation.
 class OpenedClipboard {
-public:
+  public:
     OpenedClipboard() {
         window_ = CreateWindowExW(0, L"STATIC", L"", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr, GetModuleHandleW(nullptr),
                                   nullptr);
@@ -34,7 +35,7 @@ public:
     OpenedClipboard& operator=(const OpenedClipboard&) = delete;
     bool open() const { return open_; }
 
-private:
+  private:
     HWND window_ = nullptr;
     bool open_ = false;
 };

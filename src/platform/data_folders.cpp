@@ -20,7 +20,9 @@ constexpr wchar_t kSeparator = L'\\';
 constexpr wchar_t kSeparator = L'/';
 #endif
 
-bool IsSeparator(wchar_t c) { return c == L'/' || c == L'\\'; }
+bool IsSeparator(wchar_t c) {
+    return c == L'/' || c == L'\\';
+}
 
 std::wstring UpperAscii(std::wstring text) {
     for (auto& c : text) {

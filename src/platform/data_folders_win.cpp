@@ -1,6 +1,7 @@
 #include "platform/data_folders.h"
 
 #include <windows.h>
+
 #include <shlobj.h>
 
 namespace wn::platform {

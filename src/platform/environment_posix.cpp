@@ -29,7 +29,9 @@ bool SetEnvironmentUtf8(const std::string& name, const std::string& value) {
     return ::setenv(name.c_str(), value.c_str(), 1) == 0;
 }
 
-bool UnsetEnvironmentUtf8(const std::string& name) { return ::unsetenv(name.c_str()) == 0; }
+bool UnsetEnvironmentUtf8(const std::string& name) {
+    return ::unsetenv(name.c_str()) == 0;
+}
 
 void SetConsoleOutputUtf8() {}
 

@@ -44,6 +44,8 @@ bool UnsetEnvironmentUtf8(const std::string& name) {
     return SetEnvironmentVariableW(Utf8ToWide(name).c_str(), nullptr) != FALSE;
 }
 
-void SetConsoleOutputUtf8() { SetConsoleOutputCP(CP_UTF8); }
+void SetConsoleOutputUtf8() {
+    SetConsoleOutputCP(CP_UTF8);
+}
 
 }  // namespace wn::platform

@@ -52,10 +52,12 @@ std::optional<std::wstring> DefaultExtensionFor(const std::vector<FileFilter>& f
 
 std::uint32_t PickerOptionFlags(PickerKind kind, std::uint32_t current, bool overwritePrompt) {
     switch (kind) {
-        case PickerKind::OpenFile: return current | kForceFileSystem | kPathMustExist | kFileMustExist;
+        case PickerKind::OpenFile:
+            return current | kForceFileSystem | kPathMustExist | kFileMustExist;
         case PickerKind::OpenFiles:
             return current | kForceFileSystem | kPathMustExist | kFileMustExist | kAllowMultiSelect;
-        case PickerKind::ChooseFolder: return current | kPickFolders | kForceFileSystem | kPathMustExist;
+        case PickerKind::ChooseFolder:
+            return current | kPickFolders | kForceFileSystem | kPathMustExist;
         case PickerKind::SaveFile:
             if (overwritePrompt) return current | kOverwritePrompt | kForceFileSystem | kPathMustExist;
             return (current & ~kOverwritePrompt) | kForceFileSystem | kPathMustExist;

@@ -37,11 +37,12 @@ struct AccessGrant {
 enum class SaveChangesChoice : int { Save = 0, Discard = 1, Cancel = 2 };
 
 class DialogService {
-public:
+  public:
     virtual ~DialogService() = default;
     virtual std::optional<AccessGrant> ChooseFolder(std::wstring_view title, std::int32_t kind,
                                                     const std::filesystem::path& initialFolder) = 0;
-    virtual void ChooseFolderAsync(std::wstring_view title, std::int32_t kind, const std::filesystem::path& initialFolder,
+    virtual void ChooseFolderAsync(std::wstring_view title, std::int32_t kind,
+                                   const std::filesystem::path& initialFolder,
                                    std::function<void(std::optional<AccessGrant>)> completion) = 0;
     virtual std::optional<std::filesystem::path> OpenFile(std::wstring_view title,
                                                           const std::vector<FileFilter>& filters) = 0;

@@ -1,6 +1,7 @@
 #include "platform/file_dialogs.h"
 
 #include <windows.h>
+
 #include <shobjidl.h>
 
 #include "platform/app_identity.h"
@@ -13,7 +14,7 @@ namespace {
 // Releases one COM interface on every way out.
 template <typename T>
 class ComRef {
-public:
+  public:
     ComRef() = default;
     ~ComRef() {
         if (pointer_ != nullptr) pointer_->Release();
@@ -26,7 +27,7 @@ public:
     T* get() const { return pointer_; }
     explicit operator bool() const { return pointer_ != nullptr; }
 
-private:
+  private:
     T* pointer_ = nullptr;
 };
 
@@ -66,7 +67,7 @@ bool Prepare(IFileDialog* dialog, PickerKind kind, std::wstring_view title, bool
 }
 
 class WindowsDialogService final : public DialogService {
-public:
+  public:
     explicit WindowsDialogService(HWND owner) : owner_(owner) {}
 
     std::optional<AccessGrant> ChooseFolder(std::wstring_view title, std::int32_t kind,
@@ -189,7 +190,7 @@ public:
         return SaveChangesChoice::Cancel;
     }
 
-private:
+  private:
     HWND owner_;
 };
 

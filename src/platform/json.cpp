@@ -25,13 +25,25 @@ Json::Json(bool value) noexcept : kind_(Kind::Bool), bool_(value) {}
 Json::Json(std::int64_t value, SignedTag) noexcept : kind_(Kind::Int64), int_(value) {}
 Json::Json(std::uint64_t value, UnsignedTag) noexcept : kind_(Kind::Uint64), uint_(value) {}
 Json::Json(double value) noexcept : kind_(Kind::Double), double_(value) {}
-Json::Json(const char* text) : kind_(Kind::String) { new (&string_) std::string(text ? text : ""); }
-Json::Json(std::string text) noexcept : kind_(Kind::String) { new (&string_) std::string(std::move(text)); }
-Json::Json(Array array) noexcept : kind_(Kind::Array) { new (&array_) Array(std::move(array)); }
-Json::Json(Object object) noexcept : kind_(Kind::Object) { new (&object_) Object(std::move(object)); }
+Json::Json(const char* text) : kind_(Kind::String) {
+    new (&string_) std::string(text ? text : "");
+}
+Json::Json(std::string text) noexcept : kind_(Kind::String) {
+    new (&string_) std::string(std::move(text));
+}
+Json::Json(Array array) noexcept : kind_(Kind::Array) {
+    new (&array_) Array(std::move(array));
+}
+Json::Json(Object object) noexcept : kind_(Kind::Object) {
+    new (&object_) Object(std::move(object));
+}
 
-Json::Json(const Json& other) : kind_(Kind::Null), int_(0) { CopyFrom(other); }
-Json::Json(Json&& other) noexcept : kind_(Kind::Null), int_(0) { MoveFrom(other); }
+Json::Json(const Json& other) : kind_(Kind::Null), int_(0) {
+    CopyFrom(other);
+}
+Json::Json(Json&& other) noexcept : kind_(Kind::Null), int_(0) {
+    MoveFrom(other);
+}
 
 Json& Json::operator=(const Json& other) {
     if (this == &other) return *this;
@@ -62,14 +74,23 @@ Json& Json::operator=(Json&& other) noexcept {
     return *this;
 }
 
-Json::~Json() { Release(); }
+Json::~Json() {
+    Release();
+}
 
 void Json::Release() noexcept {
     switch (kind_) {
-        case Kind::String: string_.~basic_string(); break;
-        case Kind::Array: array_.~Array(); break;
-        case Kind::Object: object_.~Object(); break;
-        default: break;
+        case Kind::String:
+            string_.~basic_string();
+            break;
+        case Kind::Array:
+            array_.~Array();
+            break;
+        case Kind::Object:
+            object_.~Object();
+            break;
+        default:
+            break;
     }
     kind_ = Kind::Null;
     int_ = 0;
@@ -78,14 +99,30 @@ void Json::Release() noexcept {
 // Precondition: this holds no storage (kind Null after Release or construction).
 void Json::CopyFrom(const Json& other) {
     switch (other.kind_) {
-        case Kind::Null: int_ = 0; break;
-        case Kind::Bool: bool_ = other.bool_; break;
-        case Kind::Int64: int_ = other.int_; break;
-        case Kind::Uint64: uint_ = other.uint_; break;
-        case Kind::Double: double_ = other.double_; break;
-        case Kind::String: new (&string_) std::string(other.string_); break;
-        case Kind::Array: new (&array_) Array(other.array_); break;
-        case Kind::Object: new (&object_) Object(other.object_); break;
+        case Kind::Null:
+            int_ = 0;
+            break;
+        case Kind::Bool:
+            bool_ = other.bool_;
+            break;
+        case Kind::Int64:
+            int_ = other.int_;
+            break;
+        case Kind::Uint64:
+            uint_ = other.uint_;
+            break;
+        case Kind::Double:
+            double_ = other.double_;
+            break;
+        case Kind::String:
+            new (&string_) std::string(other.string_);
+            break;
+        case Kind::Array:
+            new (&array_) Array(other.array_);
+            break;
+        case Kind::Object:
+            new (&object_) Object(other.object_);
+            break;
     }
     kind_ = other.kind_;
 }
@@ -93,11 +130,21 @@ void Json::CopyFrom(const Json& other) {
 // Precondition as CopyFrom. The source keeps its kind; its string, array or object is left empty.
 void Json::MoveFrom(Json& other) noexcept {
     switch (other.kind_) {
-        case Kind::Null: int_ = 0; break;
-        case Kind::Bool: bool_ = other.bool_; break;
-        case Kind::Int64: int_ = other.int_; break;
-        case Kind::Uint64: uint_ = other.uint_; break;
-        case Kind::Double: double_ = other.double_; break;
+        case Kind::Null:
+            int_ = 0;
+            break;
+        case Kind::Bool:
+            bool_ = other.bool_;
+            break;
+        case Kind::Int64:
+            int_ = other.int_;
+            break;
+        case Kind::Uint64:
+            uint_ = other.uint_;
+            break;
+        case Kind::Double:
+            double_ = other.double_;
+            break;
         case Kind::String:
             new (&string_) std::string(std::move(other.string_));
             other.string_.clear();
@@ -114,8 +161,12 @@ void Json::MoveFrom(Json& other) noexcept {
     kind_ = other.kind_;
 }
 
-Json Json::MakeArray() { return Json(Array{}); }
-Json Json::MakeObject() { return Json(Object{}); }
+Json Json::MakeArray() {
+    return Json(Array{});
+}
+Json Json::MakeObject() {
+    return Json(Object{});
+}
 
 const Json& Json::SharedNull() {
     static const Json value;
@@ -158,7 +209,9 @@ const Json& Json::At(std::size_t index) const {
     return array_[index];
 }
 
-bool Json::Contains(std::string_view key) const { return Find(key) != nullptr; }
+bool Json::Contains(std::string_view key) const {
+    return Find(key) != nullptr;
+}
 
 std::size_t Json::Size() const noexcept {
     if (kind_ == Kind::Array) return array_.size();
@@ -166,8 +219,12 @@ std::size_t Json::Size() const noexcept {
     return 0;
 }
 
-const Json::Array& Json::AsArray() const { return kind_ == Kind::Array ? array_ : SharedEmptyArray(); }
-const Json::Object& Json::AsObject() const { return kind_ == Kind::Object ? object_ : SharedEmptyObject(); }
+const Json::Array& Json::AsArray() const {
+    return kind_ == Kind::Array ? array_ : SharedEmptyArray();
+}
+const Json::Object& Json::AsObject() const {
+    return kind_ == Kind::Object ? object_ : SharedEmptyObject();
+}
 
 std::string Json::AsString(std::string fallback) const {
     if (kind_ == Kind::String) return string_;
@@ -181,17 +238,23 @@ std::string_view Json::StringView() const noexcept {
 
 bool Json::AsBool(bool fallback) const noexcept {
     switch (kind_) {
-        case Kind::Bool: return bool_;
-        case Kind::Int64: return int_ != 0;
-        case Kind::Uint64: return uint_ != 0;
-        default: return fallback;
+        case Kind::Bool:
+            return bool_;
+        case Kind::Int64:
+            return int_ != 0;
+        case Kind::Uint64:
+            return uint_ != 0;
+        default:
+            return fallback;
     }
 }
 
 std::int64_t Json::AsInt64(std::int64_t fallback) const noexcept {
     switch (kind_) {
-        case Kind::Bool: return bool_ ? 1 : 0;
-        case Kind::Int64: return int_;
+        case Kind::Bool:
+            return bool_ ? 1 : 0;
+        case Kind::Int64:
+            return int_;
         case Kind::Uint64:
             return uint_ <= static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max())
                        ? static_cast<std::int64_t>(uint_)
@@ -202,32 +265,42 @@ std::int64_t Json::AsInt64(std::int64_t fallback) const noexcept {
             if (!(rounded >= -kTwoPow63 && rounded < kTwoPow63)) return std::numeric_limits<std::int64_t>::min();
             return static_cast<std::int64_t>(rounded);
         }
-        default: return fallback;
+        default:
+            return fallback;
     }
 }
 
 std::uint64_t Json::AsUint64(std::uint64_t fallback) const noexcept {
     switch (kind_) {
-        case Kind::Bool: return bool_ ? 1 : 0;
-        case Kind::Int64: return int_ >= 0 ? static_cast<std::uint64_t>(int_) : fallback;
-        case Kind::Uint64: return uint_;
+        case Kind::Bool:
+            return bool_ ? 1 : 0;
+        case Kind::Int64:
+            return int_ >= 0 ? static_cast<std::uint64_t>(int_) : fallback;
+        case Kind::Uint64:
+            return uint_;
         case Kind::Double: {
             if (!(double_ >= 0 && double_ < kTwoPow64)) return fallback;  // negative, too large or NaN
             const double rounded = std::trunc(double_ + 0.5);
             if (!(rounded < kTwoPow64)) return fallback;
             return static_cast<std::uint64_t>(rounded);
         }
-        default: return fallback;
+        default:
+            return fallback;
     }
 }
 
 double Json::AsDouble(double fallback) const noexcept {
     switch (kind_) {
-        case Kind::Bool: return bool_ ? 1.0 : 0.0;
-        case Kind::Int64: return static_cast<double>(int_);
-        case Kind::Uint64: return static_cast<double>(uint_);
-        case Kind::Double: return double_;
-        default: return fallback;
+        case Kind::Bool:
+            return bool_ ? 1.0 : 0.0;
+        case Kind::Int64:
+            return static_cast<double>(int_);
+        case Kind::Uint64:
+            return static_cast<double>(uint_);
+        case Kind::Double:
+            return double_;
+        default:
+            return fallback;
     }
 }
 
@@ -265,18 +338,27 @@ Json& Json::PushBack(Json value) {
 
 bool Json::operator==(const Json& other) const {
     // Integers compare by value across the two integer kinds (5 built as unsigned equals 5 parsed).
-    if (kind_ == Kind::Int64 && other.kind_ == Kind::Uint64) return int_ >= 0 && static_cast<std::uint64_t>(int_) == other.uint_;
+    if (kind_ == Kind::Int64 && other.kind_ == Kind::Uint64)
+        return int_ >= 0 && static_cast<std::uint64_t>(int_) == other.uint_;
     if (kind_ == Kind::Uint64 && other.kind_ == Kind::Int64) return other == *this;
     if (kind_ != other.kind_) return false;
     switch (kind_) {
-        case Kind::Null: return true;
-        case Kind::Bool: return bool_ == other.bool_;
-        case Kind::Int64: return int_ == other.int_;
-        case Kind::Uint64: return uint_ == other.uint_;
-        case Kind::Double: return double_ == other.double_;
-        case Kind::String: return string_ == other.string_;
-        case Kind::Array: return array_ == other.array_;
-        case Kind::Object: return object_ == other.object_;
+        case Kind::Null:
+            return true;
+        case Kind::Bool:
+            return bool_ == other.bool_;
+        case Kind::Int64:
+            return int_ == other.int_;
+        case Kind::Uint64:
+            return uint_ == other.uint_;
+        case Kind::Double:
+            return double_ == other.double_;
+        case Kind::String:
+            return string_ == other.string_;
+        case Kind::Array:
+            return array_ == other.array_;
+        case Kind::Object:
+            return object_ == other.object_;
     }
     return false;
 }

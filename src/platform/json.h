@@ -17,7 +17,7 @@
 namespace wn::platform {
 
 class Json {
-public:
+  public:
     enum class Kind : int { Null = 0, Bool = 1, Int64 = 2, Uint64 = 3, Double = 4, String = 5, Array = 6, Object = 7 };
     using Array = std::vector<Json>;
     // Sorted by key, keys unique; only Json itself and its parser build one.
@@ -31,8 +31,8 @@ public:
     template <std::signed_integral T>
     Json(T value) noexcept : Json(static_cast<std::int64_t>(value), SignedTag{}) {}
     template <std::unsigned_integral T>
-        requires(!std::same_as<T, bool>)
-    Json(T value) noexcept : Json(static_cast<std::uint64_t>(value), UnsignedTag{}) {}
+    requires(!std::same_as<T, bool>) Json(T value)
+    noexcept : Json(static_cast<std::uint64_t>(value), UnsignedTag{}) {}
     Json(double value) noexcept;
     Json(const char* text);
     Json(std::string text) noexcept;
@@ -89,7 +89,7 @@ public:
 
     bool operator==(const Json& other) const;
 
-private:
+  private:
     struct SignedTag {};
     struct UnsignedTag {};
     Json(std::int64_t value, SignedTag) noexcept;

@@ -22,7 +22,9 @@ constexpr std::size_t kStringChunk = 4096;
 constexpr std::size_t kCancelInterval = 4096;
 constexpr std::uint64_t kMaxStorage = static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max());
 
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+bool IsDigit(char c) {
+    return c >= '0' && c <= '9';
+}
 
 // Offset of the first quotation mark or backslash in data[0, size), or size when there is none.
 std::size_t FindQuoteOrBackslash(const char* data, std::size_t size) {
@@ -32,7 +34,8 @@ std::size_t FindQuoteOrBackslash(const char* data, std::size_t size) {
     const __m128i backslash = _mm_set1_epi8('\\');
     for (; i + 16 <= size; i += 16) {
         const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(data + i));
-        const int mask = _mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi8(block, quote), _mm_cmpeq_epi8(block, backslash)));
+        const int mask =
+            _mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi8(block, quote), _mm_cmpeq_epi8(block, backslash)));
         if (mask != 0) return i + static_cast<std::size_t>(__builtin_ctz(static_cast<unsigned>(mask)));
     }
 #endif
@@ -50,7 +53,7 @@ int HexValue(char c) {
 }
 
 class JsonParser {
-public:
+  public:
     JsonParser(std::string_view text, const Json::CancelHook& cancel, const Json::AdmissionHook& admit,
                bool rejectDuplicateKeys)
         : data_(text.data()),
@@ -73,7 +76,7 @@ public:
 
     std::string ErrorText() const { return std::string(message_) + " at byte " + std::to_string(pos_); }
 
-private:
+  private:
     bool Fail(const char* message) {
         message_ = message;
         return false;
@@ -121,8 +124,10 @@ private:
                 out = Json(std::move(text));
                 return true;
             }
-            case '[': return ParseArray(out, depth);
-            case '{': return ParseObject(out, depth);
+            case '[':
+                return ParseArray(out, depth);
+            case '{':
+                return ParseObject(out, depth);
             case 't':
                 if (!ConsumeLiteral("true", "expected true")) return false;
                 out = Json(true);
@@ -135,7 +140,8 @@ private:
                 if (!ConsumeLiteral("null", "expected null")) return false;
                 out = Json();
                 return true;
-            default: return ParseNumber(out);
+            default:
+                return ParseNumber(out);
         }
     }
 
@@ -294,8 +300,8 @@ private:
                 std::uint32_t low = 0;
                 if (!ParseHex4(low)) return Fail("bad \\u escape");
                 pos_ += 4;
-                codePoint = (low >= 0xDC00 && low <= 0xDFFF) ? 0x10000 + ((codePoint - 0xD800) << 10) + (low - 0xDC00)
-                                                            : 0xFFFD;
+                codePoint =
+                    (low >= 0xDC00 && low <= 0xDFFF) ? 0x10000 + ((codePoint - 0xD800) << 10) + (low - 0xDC00) : 0xFFFD;
             } else {
                 codePoint = 0xFFFD;
             }
@@ -310,16 +316,35 @@ private:
         if (pos_ >= size_) return Fail("unterminated escape");
         char replacement = 0;
         switch (data_[pos_]) {
-            case '"': replacement = '"'; break;
-            case '\\': replacement = '\\'; break;
-            case '/': replacement = '/'; break;
-            case 'b': replacement = '\b'; break;
-            case 'f': replacement = '\f'; break;
-            case 'n': replacement = '\n'; break;
-            case 'r': replacement = '\r'; break;
-            case 't': replacement = '\t'; break;
-            case 'u': ++pos_; return ParseUnicodeEscape(text);
-            default: return Fail("unknown escape");
+            case '"':
+                replacement = '"';
+                break;
+            case '\\':
+                replacement = '\\';
+                break;
+            case '/':
+                replacement = '/';
+                break;
+            case 'b':
+                replacement = '\b';
+                break;
+            case 'f':
+                replacement = '\f';
+                break;
+            case 'n':
+                replacement = '\n';
+                break;
+            case 'r':
+                replacement = '\r';
+                break;
+            case 't':
+                replacement = '\t';
+                break;
+            case 'u':
+                ++pos_;
+                return ParseUnicodeEscape(text);
+            default:
+                return Fail("unknown escape");
         }
         ++pos_;
         return AppendBytes(text, &replacement, 1);
@@ -362,7 +387,8 @@ private:
                 if (!ParseValue(element, depth + 1)) return false;
                 if (array.size() == array.capacity()) {
                     const std::uint64_t capacity = array.capacity();
-                    const std::uint64_t newCapacity = std::max<std::uint64_t>(array.size() + 1, capacity + capacity / 2);
+                    const std::uint64_t newCapacity =
+                        std::max<std::uint64_t>(array.size() + 1, capacity + capacity / 2);
                     if (!Admit(newCapacity, 72)) return false;
                     array.reserve(static_cast<std::size_t>(newCapacity));
                 }
@@ -486,8 +512,8 @@ bool Json::Parse(std::string_view text, Json* out, std::string* error) {
 bool Json::Parse(std::string_view text, Json* out, const CancelHook& cancel, const AdmissionHook& admit,
                  bool rejectDuplicateKeys, std::string* error) {
     if (out == nullptr) return false;
-    if (text.size() >= 3 && static_cast<unsigned char>(text[0]) == 0xEF && static_cast<unsigned char>(text[1]) == 0xBB &&
-        static_cast<unsigned char>(text[2]) == 0xBF) {
+    if (text.size() >= 3 && static_cast<unsigned char>(text[0]) == 0xEF &&
+        static_cast<unsigned char>(text[1]) == 0xBB && static_cast<unsigned char>(text[2]) == 0xBF) {
         text.remove_prefix(3);
     }
     JsonParser parser(text, cancel, admit, rejectDuplicateKeys);

@@ -56,7 +56,8 @@ bool NeedsEscape(std::uint64_t word) {
 // escape, or size when the rest is clean. The last eight bytes overlap bytes already found clean (the
 // text from `from` has eight or more), so a clean last word ends the search. Inlined into both
 // callers: for a short text the call would cost more than the scan.
-[[gnu::always_inline]] inline std::size_t SkipCleanWords(const char* data, std::size_t from, std::size_t i, std::size_t size) {
+[[gnu::always_inline]] inline std::size_t SkipCleanWords(const char* data, std::size_t from, std::size_t i,
+                                                         std::size_t size) {
     while (i + 8 <= size && !NeedsEscape(LoadWord(data + i))) i += 8;
     if (i < size && i + 8 > size && size - from >= 8 && !NeedsEscape(LoadWord(data + size - 8))) return size;
     return i;
@@ -121,8 +122,8 @@ std::size_t NextToEscape(const char* data, std::size_t from, std::size_t size) {
         if (i >= size) return size;
         // The last bytes: the final sixteen, less those before i, which were seen already.
         const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(data + size - 16));
-        const auto any = static_cast<unsigned>(_mm_movemask_epi8(_mm_or_si128(escaped(block), block))) >>
-                         (i - (size - 16));
+        const auto any =
+            static_cast<unsigned>(_mm_movemask_epi8(_mm_or_si128(escaped(block), block))) >> (i - (size - 16));
         return any == 0 ? size : i + static_cast<std::size_t>(__builtin_ctz(any));
     }
 #endif
@@ -240,7 +241,9 @@ void AppendLongJsonString(std::string& out, const char* data, std::size_t size) 
 // null, a bool, an integer, or a string of up to kShortText bytes.
 char* ShortScalarInto(char* dest, const Json& value) {
     switch (value.GetKind()) {
-        case Json::Kind::Null: std::memcpy(dest, "null", 4); return dest + 4;
+        case Json::Kind::Null:
+            std::memcpy(dest, "null", 4);
+            return dest + 4;
         case Json::Kind::Bool:
             if (value.AsBool()) {
                 std::memcpy(dest, "true", 4);
@@ -248,13 +251,16 @@ char* ShortScalarInto(char* dest, const Json& value) {
             }
             std::memcpy(dest, "false", 5);
             return dest + 5;
-        case Json::Kind::Int64: return std::to_chars(dest, dest + 24, value.AsInt64()).ptr;
-        case Json::Kind::Uint64: return std::to_chars(dest, dest + 24, value.AsUint64()).ptr;
+        case Json::Kind::Int64:
+            return std::to_chars(dest, dest + 24, value.AsInt64()).ptr;
+        case Json::Kind::Uint64:
+            return std::to_chars(dest, dest + 24, value.AsUint64()).ptr;
         case Json::Kind::String: {
             const std::string_view text = value.StringView();
             return text.size() > kShortText ? nullptr : QuotedInto(dest, text);
         }
-        default: return nullptr;
+        default:
+            return nullptr;
     }
 }
 
@@ -296,7 +302,9 @@ void AppendJsonString(std::string& out, std::string_view bytes) {
 
 void AppendJsonValue(std::string& out, const Json& value, int indent, int depth) {
     switch (value.GetKind()) {
-        case Json::Kind::Null: out.append("null", 4); return;
+        case Json::Kind::Null:
+            out.append("null", 4);
+            return;
         case Json::Kind::Bool:
             if (value.AsBool()) {
                 out.append("true", 4);
@@ -304,10 +312,18 @@ void AppendJsonValue(std::string& out, const Json& value, int indent, int depth)
                 out.append("false", 5);
             }
             return;
-        case Json::Kind::Int64: AppendInteger(out, value.AsInt64()); return;
-        case Json::Kind::Uint64: AppendInteger(out, value.AsUint64()); return;
-        case Json::Kind::Double: AppendDouble(out, value.AsDouble()); return;
-        case Json::Kind::String: AppendJsonString(out, value.StringView()); return;
+        case Json::Kind::Int64:
+            AppendInteger(out, value.AsInt64());
+            return;
+        case Json::Kind::Uint64:
+            AppendInteger(out, value.AsUint64());
+            return;
+        case Json::Kind::Double:
+            AppendDouble(out, value.AsDouble());
+            return;
+        case Json::Kind::String:
+            AppendJsonString(out, value.StringView());
+            return;
         case Json::Kind::Array: {
             const Json::Array& array = value.AsArray();
             if (array.empty()) {

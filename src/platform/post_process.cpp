@@ -9,7 +9,9 @@ namespace {
 void (*postProcessHook)(std::wstring& text) = nullptr;
 }  // namespace
 
-PostProcessHookFunction CurrentPostProcessHook() { return postProcessHook; }
+PostProcessHookFunction CurrentPostProcessHook() {
+    return postProcessHook;
+}
 
 std::string PostProcessUtf8(std::string text) {
     if (postProcessHook == nullptr) return text;

@@ -9,8 +9,7 @@
 namespace wn::platform {
 
 const ProductInfo kProductInfo{
-    "zorvane", L"Zorvane", L"Zorvane", L"Zorvane.Window", "zorvane", L".zorv", "1.1.1.0", "1.1.1", 10110,
-    nullptr, 0,
+    "zorvane", L"Zorvane", L"Zorvane", L"Zorvane.Window", "zorvane", L".zorv", "1.1.1.0", "1.1.1", 10110, nullptr, 0,
 };
 
 namespace {

@@ -41,13 +41,13 @@ void MirrorEnvironmentPrefix(const ProductInfo& info);
 
 // While alive, collects what is written to the stream and writes it back rebranded at the end.
 class RebrandedOutput {
-public:
+  public:
     RebrandedOutput(std::ostream& stream, const ProductInfo& info);
     ~RebrandedOutput();
     RebrandedOutput(const RebrandedOutput&) = delete;
     RebrandedOutput& operator=(const RebrandedOutput&) = delete;
 
-private:
+  private:
     std::ostream& stream_;
     const ProductInfo& info_;
     std::streambuf* previous_ = nullptr;

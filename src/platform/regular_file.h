@@ -12,7 +12,7 @@ namespace wn::platform {
 enum class RegularFileOpen { Ok, NotFound, NotRegular };
 
 class RegularFile {
-public:
+  public:
     RegularFile() = default;
     RegularFile(const RegularFile&) = delete;
     RegularFile& operator=(const RegularFile&) = delete;
@@ -24,7 +24,7 @@ public:
     // The bytes read into buffer, 0 at the end of the file; empty on a read error.
     [[nodiscard]] std::optional<std::size_t> Read(char* buffer, std::size_t capacity);
 
-private:
+  private:
     void* handle_ = nullptr;  // a HANDLE, or a file descriptor + 1 on POSIX
     std::uint64_t size_ = 0;
 };

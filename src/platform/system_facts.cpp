@@ -57,8 +57,8 @@ std::wstring OsProductName(std::wstring name, std::uint32_t build) {
 }
 
 std::wstring OsVersionText(const OsVersionNumbers& version, std::uint32_t ubr, std::wstring_view displayVersion) {
-    std::wstring text = std::to_wstring(version.major) + L"." + std::to_wstring(version.minor) + L"." +
-                        std::to_wstring(version.build);
+    std::wstring text =
+        std::to_wstring(version.major) + L"." + std::to_wstring(version.minor) + L"." + std::to_wstring(version.build);
     if (ubr != 0) text += L"." + std::to_wstring(ubr);
     if (!displayVersion.empty()) text += L" (" + std::wstring(displayVersion) + L")";
     return text;
@@ -66,11 +66,16 @@ std::wstring OsVersionText(const OsVersionNumbers& version, std::uint32_t ubr, s
 
 std::wstring ArchitectureName(std::uint16_t processorArchitecture) {
     switch (processorArchitecture) {
-        case 0: return L"x86";
-        case 5: return L"arm";
-        case 9: return L"x64";
-        case 12: return L"arm64";
-        default: return L"unknown";
+        case 0:
+            return L"x86";
+        case 5:
+            return L"arm";
+        case 9:
+            return L"x64";
+        case 12:
+            return L"arm64";
+        default:
+            return L"unknown";
     }
 }
 
@@ -125,7 +130,9 @@ std::wstring FormatGigabytes(std::uint64_t bytes) {
     return Utf8ToWide(buffer);
 }
 
-std::wstring SystemLanguage() { return LanguageFromLocaleName(UserLocaleName()); }
+std::wstring SystemLanguage() {
+    return LanguageFromLocaleName(UserLocaleName());
+}
 
 std::map<std::string, std::string> ParseOsRelease(std::string_view text) {
     std::map<std::string, std::string> fields;

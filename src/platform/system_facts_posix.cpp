@@ -86,9 +86,8 @@ void CollectHardware(SystemFacts& facts) {
     if (online > 0) facts.threads = static_cast<std::uint32_t>(online);
     // The kernel formats the file one processor at a time as it is read, each with a clock query:
     // the first processor's block is usually enough, and on a many-core machine far cheaper.
-    const std::string first = ReadSmallFile("/proc/cpuinfo", [](const std::string& text) {
-        return text.find("\n\n") != std::string::npos;
-    });
+    const std::string first =
+        ReadSmallFile("/proc/cpuinfo", [](const std::string& text) { return text.find("\n\n") != std::string::npos; });
     std::optional<CpuInfoFacts> cpu = ParseFirstCpuRecord(first, facts.threads);
     if (!cpu) cpu = ParseCpuInfo(ReadSmallFile("/proc/cpuinfo"));
     facts.cpu = Utf8ToWide(cpu->model);
@@ -100,7 +99,9 @@ void CollectHardware(SystemFacts& facts) {
 
 }  // namespace
 
-OsVersionNumbers OsVersion() { return {}; }
+OsVersionNumbers OsVersion() {
+    return {};
+}
 
 std::wstring UserLocaleName() {
     return LocaleFromEnvironment(std::getenv("LC_ALL"), std::getenv("LC_MESSAGES"), std::getenv("LANG"));

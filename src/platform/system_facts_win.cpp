@@ -4,6 +4,7 @@
 #include <memory>
 
 #include <windows.h>
+
 #include <dxgi.h>
 
 namespace wn::platform {
@@ -35,8 +36,8 @@ std::uint32_t ReadRegistryDword(HKEY key, const wchar_t* subkey, const wchar_t* 
 
 void CollectOsInfo(SystemFacts& facts) {
     const OsVersionNumbers version = OsVersion();
-    facts.osName = OsProductName(ReadRegistryString(HKEY_LOCAL_MACHINE, kCurrentVersionKey, L"ProductName"),
-                                 version.build);
+    facts.osName =
+        OsProductName(ReadRegistryString(HKEY_LOCAL_MACHINE, kCurrentVersionKey, L"ProductName"), version.build);
     facts.osVersion = OsVersionText(version, ReadRegistryDword(HKEY_LOCAL_MACHINE, kCurrentVersionKey, L"UBR"),
                                     ReadRegistryString(HKEY_LOCAL_MACHINE, kCurrentVersionKey, L"DisplayVersion"));
     SYSTEM_INFO info{};
@@ -126,8 +127,7 @@ BOOL CALLBACK CollectDisplay(HMONITOR monitor, HDC, LPRECT, LPARAM data) {
     display.primary = (info.dwFlags & MONITORINFOF_PRIMARY) != 0;
     UINT dpiX = 0;
     UINT dpiY = 0;
-    if (walk->getDpi != nullptr && SUCCEEDED(walk->getDpi(monitor, 0 /* effective DPI */, &dpiX, &dpiY)) &&
-        dpiX != 0) {
+    if (walk->getDpi != nullptr && SUCCEEDED(walk->getDpi(monitor, 0 /* effective DPI */, &dpiX, &dpiY)) && dpiX != 0) {
         display.scalePercent = ScalePercentForDpi(dpiX);
     }
     DEVMODEW mode{};

@@ -13,7 +13,8 @@ void AppendUtf8(std::string& out, char32_t codePoint) {
     if (codePoint < 0x80) {
         out.push_back(static_cast<char>(codePoint));
     } else if (codePoint < 0x800) {
-        const char bytes[2] = {static_cast<char>(0xC0 | (codePoint >> 6)), static_cast<char>(0x80 | (codePoint & 0x3F))};
+        const char bytes[2] = {static_cast<char>(0xC0 | (codePoint >> 6)),
+                               static_cast<char>(0x80 | (codePoint & 0x3F))};
         out.append(bytes, 2);
     } else if (codePoint <= 0xFFFF) {
         const char bytes[3] = {static_cast<char>(0xE0 | (codePoint >> 12)),
@@ -21,10 +22,9 @@ void AppendUtf8(std::string& out, char32_t codePoint) {
                                static_cast<char>(0x80 | (codePoint & 0x3F))};
         out.append(bytes, 3);
     } else {
-        const char bytes[4] = {static_cast<char>(0xF0 | (codePoint >> 18)),
-                               static_cast<char>(0x80 | ((codePoint >> 12) & 0x3F)),
-                               static_cast<char>(0x80 | ((codePoint >> 6) & 0x3F)),
-                               static_cast<char>(0x80 | (codePoint & 0x3F))};
+        const char bytes[4] = {
+            static_cast<char>(0xF0 | (codePoint >> 18)), static_cast<char>(0x80 | ((codePoint >> 12) & 0x3F)),
+            static_cast<char>(0x80 | ((codePoint >> 6) & 0x3F)), static_cast<char>(0x80 | (codePoint & 0x3F))};
         out.append(bytes, 4);
     }
 }
@@ -78,7 +78,8 @@ std::size_t DecodeOne(std::string_view text, std::size_t index, std::wstring& ou
     }
     static constexpr unsigned char kLeadBits[] = {0, 0x7F, 0x1F, 0x0F, 0x07};
     char32_t value = static_cast<unsigned char>(text[index]) & kLeadBits[length];
-    for (std::size_t k = 1; k < length; ++k) value = (value << 6) | (static_cast<unsigned char>(text[index + k]) & 0x3F);
+    for (std::size_t k = 1; k < length; ++k)
+        value = (value << 6) | (static_cast<unsigned char>(text[index + k]) & 0x3F);
     AppendUtf16(out, value);
     return index + length;
 }

@@ -14,12 +14,12 @@ namespace {
 // Language texts are handed out by reference; a replaced text stays alive (languages change
 // rarely), so a reader on another thread never sees a string being rewritten.
 class InternedText {
-public:
+  public:
     explicit InternedText(const wchar_t* initial) { current_.store(&Intern(initial)); }
     const std::wstring& Get() const { return *current_.load(std::memory_order_acquire); }
     void Set(std::wstring text) { current_.store(&Intern(std::move(text)), std::memory_order_release); }
 
-private:
+  private:
     const std::wstring& Intern(std::wstring text) {
         std::lock_guard<std::mutex> lock(mutex_);
         for (const std::wstring& known : texts_) {
@@ -70,7 +70,9 @@ bool IsOwnerThread() {
 
 }  // namespace
 
-const std::wstring& LanguageSetting() { return State().languageSetting.Get(); }
+const std::wstring& LanguageSetting() {
+    return State().languageSetting.Get();
+}
 
 const std::wstring& CurrentLanguage() {
     TranslationState& state = State();
@@ -86,7 +88,9 @@ const std::wstring& CurrentLanguage() {
     return state.currentLanguage.Get();
 }
 
-std::wstring CopyCurrentLanguage() { return CurrentLanguage(); }
+std::wstring CopyCurrentLanguage() {
+    return CurrentLanguage();
+}
 
 std::wstring LowerCaseMove(std::wstring text) {
     for (wchar_t& unit : text) unit = static_cast<wchar_t>(std::towlower(static_cast<std::wint_t>(unit)));
@@ -116,7 +120,9 @@ void NotifyLanguageChanged() {
     }
 }
 
-std::uint64_t LanguageGeneration() { return State().languageGeneration.load(); }
+std::uint64_t LanguageGeneration() {
+    return State().languageGeneration.load();
+}
 
 wchar_t PseudoAccent(wchar_t unit) {
     static constexpr wchar_t kUpper[26] = {0x00C5, 0x0181, 0x00C7, 0x010E, 0x00C9, 0x0191, 0x011E, 0x0124, 0x00CE,
@@ -239,12 +245,24 @@ std::wstring FormatText(std::wstring_view pattern, const std::vector<std::wstrin
     return FormatTemplate(pattern, arguments);
 }
 
-void TranslationHost::SetTranslateHook(TranslateHook hook) { State().translateHook.store(hook); }
-void TranslationHost::SetLanguageProviderHook(LanguageProviderHook hook) { State().languageProviderHook.store(hook); }
-void TranslationHost::SetPseudoLocalizationMode(int mode) { State().pseudoLocalizationMode.store(mode); }
-void TranslationHost::SetTranslationEnabled(bool enabled) { State().translationEnabled.store(enabled); }
-void TranslationHost::SetEnglishPassThrough(bool passThrough) { State().englishPassThrough.store(passThrough); }
-void TranslationHost::SetLanguageSetting(std::wstring setting) { State().languageSetting.Set(std::move(setting)); }
+void TranslationHost::SetTranslateHook(TranslateHook hook) {
+    State().translateHook.store(hook);
+}
+void TranslationHost::SetLanguageProviderHook(LanguageProviderHook hook) {
+    State().languageProviderHook.store(hook);
+}
+void TranslationHost::SetPseudoLocalizationMode(int mode) {
+    State().pseudoLocalizationMode.store(mode);
+}
+void TranslationHost::SetTranslationEnabled(bool enabled) {
+    State().translationEnabled.store(enabled);
+}
+void TranslationHost::SetEnglishPassThrough(bool passThrough) {
+    State().englishPassThrough.store(passThrough);
+}
+void TranslationHost::SetLanguageSetting(std::wstring setting) {
+    State().languageSetting.Set(std::move(setting));
+}
 
 void TranslationHost::WatchLanguageOnThread(std::thread::id owner, bool watch) {
     TranslationState& state = State();

@@ -19,9 +19,12 @@ WholeFileStatus ReadWholeRegularFile(const std::filesystem::path& path, std::str
     bytes.clear();
     RegularFile file;
     switch (file.Open(path)) {
-        case RegularFileOpen::Ok: break;
-        case RegularFileOpen::NotFound: return WholeFileStatus::NotFound;
-        case RegularFileOpen::NotRegular: return WholeFileStatus::CannotOpen;
+        case RegularFileOpen::Ok:
+            break;
+        case RegularFileOpen::NotFound:
+            return WholeFileStatus::NotFound;
+        case RegularFileOpen::NotRegular:
+            return WholeFileStatus::CannotOpen;
     }
     if (file.size() > maxSize) return WholeFileStatus::TooLarge;
     bytes.reserve(static_cast<std::size_t>(std::min(file.size(), kMaxReserve)));

@@ -16,7 +16,9 @@ constexpr std::size_t kCopyPiece = 65536;
 constexpr std::uint16_t kVersion = 20;
 constexpr std::uint16_t kUtf8Names = 0x0800;
 
-bool Cancelled(const ZipCancel& cancel) { return cancel && cancel(); }
+bool Cancelled(const ZipCancel& cancel) {
+    return cancel && cancel();
+}
 
 void Put16(std::vector<std::uint8_t>& out, std::uint16_t value) {
     out.push_back(static_cast<std::uint8_t>(value));
@@ -27,7 +29,9 @@ void Put32(std::vector<std::uint8_t>& out, std::uint32_t value) {
     for (int shift = 0; shift < 32; shift += 8) out.push_back(static_cast<std::uint8_t>(value >> shift));
 }
 
-void PutName(std::vector<std::uint8_t>& out, const std::string& name) { out.insert(out.end(), name.begin(), name.end()); }
+void PutName(std::vector<std::uint8_t>& out, const std::string& name) {
+    out.insert(out.end(), name.begin(), name.end());
+}
 
 }  // namespace
 
@@ -167,9 +171,8 @@ bool WriteBytesToFile(const std::vector<std::uint8_t>& bytes, const ZipCancel& c
 bool WriteZip(const std::filesystem::path& path, const std::vector<ZipEntry>& entries, const ZipCancel& cancel) {
     const std::optional<std::vector<std::uint8_t>> image = BuildZip(entries, cancel);
     if (!image) return false;
-    return AtomicPublishFile(path, [&](const std::filesystem::path& temp) {
-        return WriteBytesToFile(*image, cancel, temp);
-    });
+    return AtomicPublishFile(path,
+                             [&](const std::filesystem::path& temp) { return WriteBytesToFile(*image, cancel, temp); });
 }
 
 }  // namespace wn::platform

@@ -17,7 +17,7 @@ namespace {
 using platform::Json;
 
 class McpEditorQueueTest : public ::testing::Test {
-protected:
+  protected:
     std::mutex mutex;
     std::vector<std::string> delivered;
     McpEditorQueue queue{[this](const Json& response) {

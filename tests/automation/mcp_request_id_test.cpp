@@ -26,7 +26,8 @@ TEST(RequestIdScanner, FindsTheTopLevelIdWhateverSurroundsIt) {
     };
     const Row rows[] = {
         // Where SDK clients put it: after the params.
-        {R"({"method":"tools/call","params":{"name":"x","arguments":{"id":5,"t":"}\"{["}},"jsonrpc":"2.0","id":7})", "7"},
+        {R"({"method":"tools/call","params":{"name":"x","arguments":{"id":5,"t":"}\"{["}},"jsonrpc":"2.0","id":7})",
+         "7"},
         {R"({"jsonrpc":"2.0","id":"a\"b\\","method":"ping"})", R"("a\"b\\")"},
         {" \t{ \"id\" : {\"k\":[1,\"]}\"]} , \"x\":1}", R"({"k":[1,"]}"]})"},
         {R"({"id":-0,"method":"m"})", "-0"},
@@ -62,7 +63,7 @@ TEST(RequestIdScanner, FindsTheTopLevelIdWhateverSurroundsIt) {
 }
 
 TEST(RequestIds, NumbersComeBackAsTheTextThatWasSent) {
-    const char* exact[] = {"18446744073709551616", "-9223372036854775809", "1.0", "1e2", "1E+2", "-0", "0.1",
+    const char* exact[] = {"18446744073709551616",          "-9223372036854775809", "1.0", "1e2", "1E+2", "-0", "0.1",
                            "100000000000000000000000000000"};
     for (const char* text : exact) {
         const Json id = RequestIdFromText(text);

@@ -27,9 +27,8 @@ std::vector<ToolDefinition> FakeTools() {
     open.name = "open_thing";
     open.title = "Open";
     open.description = "Opens a thing.";
-    open.inputSchema = Parse(
-        R"({"type":"object","additionalProperties":false,"required":["path"],)"
-        R"("properties":{"path":{"type":"string","description":"Path."}}})");
+    open.inputSchema = Parse(R"({"type":"object","additionalProperties":false,"required":["path"],)"
+                             R"("properties":{"path":{"type":"string","description":"Path."}}})");
     open.readOnly = false;
     ToolDefinition snap;
     snap.name = "snap";
@@ -53,7 +52,7 @@ struct Call {
 };
 
 class McpServerTest : public ::testing::Test {
-protected:
+  protected:
     std::vector<ToolDefinition> tools = FakeTools();
     std::vector<ResourceDefinition> resources = FakeResources();
     std::vector<Call> calls;
@@ -72,9 +71,9 @@ protected:
     }
 
     static void Handshake(McpServer& server) {
-        ASSERT_TRUE(server.HandleMessage(Parse(
-            R"({"jsonrpc":"2.0","id":0,"method":"initialize","params":{"protocolVersion":"x","capabilities":{},)"
-            R"("clientInfo":{"name":"t","version":"1"}}})")));
+        ASSERT_TRUE(server.HandleMessage(
+            Parse(R"({"jsonrpc":"2.0","id":0,"method":"initialize","params":{"protocolVersion":"x","capabilities":{},)"
+                  R"("clientInfo":{"name":"t","version":"1"}}})")));
         ASSERT_FALSE(server.HandleMessage(Parse(R"({"jsonrpc":"2.0","method":"notifications/initialized"})")));
         ASSERT_TRUE(server.IsReady());
     }
@@ -90,7 +89,8 @@ TEST_F(McpServerTest, ToolCallValidatesBeforeTheHandlerAndShapesBothOutcomes) {
     Handshake(server);
 
     // Missing required argument: the handler is never reached, and the model sees why.
-    Json refused = Parse(Answer(server, R"({"jsonrpc":"2.0","id":1,"method":"tools/call","params":{"name":"open_thing"}})"));
+    Json refused =
+        Parse(Answer(server, R"({"jsonrpc":"2.0","id":1,"method":"tools/call","params":{"name":"open_thing"}})"));
     const std::string reason = refused.Get("result").Get("structuredContent").Get("error").Get("message").AsString();
     EXPECT_EQ(reason.rfind("open_thing: ", 0), 0u) << reason;
     EXPECT_NE(reason.find("`path`"), std::string::npos) << reason;
@@ -98,35 +98,43 @@ TEST_F(McpServerTest, ToolCallValidatesBeforeTheHandlerAndShapesBothOutcomes) {
     invalid.Set("code", "invalid_arguments");
     invalid.Set("message", reason);
     EXPECT_EQ(refused.Get("result").Get("structuredContent").Get("error"), invalid);
-    EXPECT_EQ(refused.Get("result").Get("content").Dump(), R"([{"text":)" + Json(reason).Dump() + R"(,"type":"text"}])");
+    EXPECT_EQ(refused.Get("result").Get("content").Dump(),
+              R"([{"text":)" + Json(reason).Dump() + R"(,"type":"text"}])");
     EXPECT_TRUE(refused.Get("result").Get("isError").AsBool());
     EXPECT_TRUE(calls.empty());
 
     next = ToolCallResult::Success(Parse(R"({"b":2,"a":[1]})"));
     next.images.push_back({"image/png", {0x89, 'P', 'N', 'G'}});
     next.images.push_back({"image/gif", {'G'}});
-    Json ok = Parse(Answer(server,
+    Json ok = Parse(Answer(
+        server,
         R"({"jsonrpc":"2.0","id":"k","method":"tools/call","params":{"name":"open_thing","arguments":{"path":"x"}}})"));
     ASSERT_EQ(calls.size(), 1u);
     EXPECT_EQ(calls[0].name, "open_thing");
     EXPECT_EQ(calls[0].arguments.Dump(), R"({"path":"x"})");
-    EXPECT_EQ(ok.Get("result").Dump(),
-              R"({"content":[{"text":"{\"a\":[1],\"b\":2}","type":"text"},)"
-              R"({"data":"iVBORw==","mimeType":"image/png","type":"image"},{"data":"Rw==","mimeType":"image/gif","type":"image"}],)"
-              R"("isError":false,"structuredContent":{"a":[1],"b":2}})");
+    EXPECT_EQ(
+        ok.Get("result").Dump(),
+        R"({"content":[{"text":"{\"a\":[1],\"b\":2}","type":"text"},)"
+        R"({"data":"iVBORw==","mimeType":"image/png","type":"image"},{"data":"Rw==","mimeType":"image/gif","type":"image"}],)"
+        R"("isError":false,"structuredContent":{"a":[1],"b":2}})");
 
     next = ToolCallResult::Failure("timeout", "the application did not answer within the call timeout");
     next.images.push_back({"image/png", {1}});
     Json failed = Parse(Answer(server, R"({"jsonrpc":"2.0","id":2,"method":"tools/call","params":{"name":"snap"}})"));
-    EXPECT_EQ(failed.Get("result").Dump(),
-              R"({"content":[{"text":"timeout: the application did not answer within the call timeout","type":"text"}],)"
-              R"("isError":true,"structuredContent":{"error":{"code":"timeout",)"
-              R"("message":"the application did not answer within the call timeout"}}})");
+    EXPECT_EQ(
+        failed.Get("result").Dump(),
+        R"({"content":[{"text":"timeout: the application did not answer within the call timeout","type":"text"}],)"
+        R"("isError":true,"structuredContent":{"error":{"code":"timeout",)"
+        R"("message":"the application did not answer within the call timeout"}}})");
     EXPECT_EQ(calls.back().arguments.Dump(), "{}");
 
     next = ToolCallResult::Failure("", "bare");
     EXPECT_EQ(Parse(Answer(server, R"({"jsonrpc":"2.0","id":3,"method":"tools/call","params":{"name":"snap"}})"))
-                  .Get("result").Get("content").At(0).Get("text").AsString(),
+                  .Get("result")
+                  .Get("content")
+                  .At(0)
+                  .Get("text")
+                  .AsString(),
               ": bare");
 }
 
@@ -134,7 +142,11 @@ TEST_F(McpServerTest, EmptyHandlersAnswerUnavailable) {
     McpServer server(tools, ToolCallHandler{}, &resources, ResourceReader{});
     Handshake(server);
     EXPECT_EQ(Parse(Answer(server, R"({"jsonrpc":"2.0","id":1,"method":"tools/call","params":{"name":"snap"}})"))
-                  .Get("result").Get("content").At(0).Get("text").AsString(),
+                  .Get("result")
+                  .Get("content")
+                  .At(0)
+                  .Get("text")
+                  .AsString(),
               "app_unavailable: this application's automation is unavailable");
     EXPECT_EQ(Answer(server, R"({"jsonrpc":"2.0","id":2,"method":"resources/read","params":{"uri":"zorv://a"}})"),
               R"({"error":{"code":-32002,"message":"app_unavailable: this application's resources are unavailable"},)"
@@ -150,9 +162,8 @@ TEST_F(McpServerTest, ResourceReadShapes) {
     ResourceContents blob{"", "", "ignored", "AAEC"};
     ResourceContents text{"zorv://other", "text/plain", "hi", ""};
     nextRead = ResourceReadResult::FromContents({blob, text});
-    EXPECT_EQ(Answer(server, read),
-              R"({"id":1,"jsonrpc":"2.0","result":{"contents":[{"blob":"AAEC","uri":"zorv://b"},)"
-              R"({"mimeType":"text/plain","text":"hi","uri":"zorv://other"}]}})");
+    EXPECT_EQ(Answer(server, read), R"({"id":1,"jsonrpc":"2.0","result":{"contents":[{"blob":"AAEC","uri":"zorv://b"},)"
+                                    R"({"mimeType":"text/plain","text":"hi","uri":"zorv://other"}]}})");
 
     nextRead = ResourceReadResult::Failure("", "only the message");
     EXPECT_EQ(Parse(Answer(server, read)).Get("error").Get("message").AsString(), "only the message");
@@ -162,9 +173,9 @@ TEST_F(McpServerTest, ResourceReadShapes) {
 
 TEST_F(McpServerTest, WithoutResourcesTheMethodsDoNotExist) {
     McpServer server = MakeServer(false);
-    auto init = server.HandleMessage(Parse(
-        R"({"jsonrpc":"2.0","id":0,"method":"initialize","params":{"protocolVersion":"x","capabilities":{},)"
-        R"("clientInfo":{"name":"t","version":"1"}}})"));
+    auto init = server.HandleMessage(
+        Parse(R"({"jsonrpc":"2.0","id":0,"method":"initialize","params":{"protocolVersion":"x","capabilities":{},)"
+              R"("clientInfo":{"name":"t","version":"1"}}})"));
     ASSERT_TRUE(init);
     EXPECT_EQ(init->Get("result").Get("capabilities").Dump(), R"({"tools":{}})");
     server.HandleMessage(Parse(R"({"jsonrpc":"2.0","method":"notifications/initialized"})"));
@@ -178,8 +189,7 @@ TEST_F(McpServerTest, WithoutResourcesTheMethodsDoNotExist) {
 TEST_F(McpServerTest, ToolListingFromTheLoopMatchesTheMessageHandler) {
     McpServer direct = MakeServer();
     Handshake(direct);
-    const std::string expected =
-        Answer(direct, R"({"jsonrpc":"2.0","id":{"odd":["id"]},"method":"tools/list"})");
+    const std::string expected = Answer(direct, R"({"jsonrpc":"2.0","id":{"odd":["id"]},"method":"tools/list"})");
 
     McpServer looped = MakeServer();
     std::istringstream in(
@@ -222,8 +232,10 @@ TEST_F(McpServerTest, IdsComeBackAsTheTextThatWasSent) {
     std::string input = kHandshakeLines;
     for (const char* id : ids) input += std::string(R"({"jsonrpc":"2.0","method":"ping","id":)") + id + "}\n";
     // Through the editor's queue as well: a call and a resource read.
-    input += R"({"jsonrpc":"2.0","method":"tools/call","params":{"name":"snap"},"id":2.50})" "\n";
-    input += R"({"jsonrpc":"2.0","method":"resources/read","params":{"uri":"zorv://a"},"id":-0.0})" "\n";
+    input += R"({"jsonrpc":"2.0","method":"tools/call","params":{"name":"snap"},"id":2.50})"
+             "\n";
+    input += R"({"jsonrpc":"2.0","method":"resources/read","params":{"uri":"zorv://a"},"id":-0.0})"
+             "\n";
     std::istringstream in(input);
     std::ostringstream out;
     ASSERT_EQ(server.Run(in, out), 0);
@@ -232,23 +244,26 @@ TEST_F(McpServerTest, IdsComeBackAsTheTextThatWasSent) {
     for (std::size_t i = 0; i < std::size(ids); ++i) {
         EXPECT_EQ(got[i + 1], std::string(R"({"id":)") + ids[i] + R"(,"jsonrpc":"2.0","result":{}})");
     }
-    EXPECT_EQ(got[got.size() - 2].rfind(R"({"id":2.50,"jsonrpc":"2.0","result":{"content":)", 0), 0u) << got[got.size() - 2];
+    EXPECT_EQ(got[got.size() - 2].rfind(R"({"id":2.50,"jsonrpc":"2.0","result":{"content":)", 0), 0u)
+        << got[got.size() - 2];
     EXPECT_EQ(got.back().rfind(R"({"id":-0.0,"jsonrpc":"2.0","result":{"contents":)", 0), 0u) << got.back();
 }
 
 TEST_F(McpServerTest, WholeNumbersReachTheHandlerAsIntegers) {
     ToolDefinition count;
     count.name = "count";
-    count.inputSchema = Parse(
-        R"({"type":"object","additionalProperties":false,"properties":{"n":{"type":"integer","minimum":1,)"
-        R"("maximum":1000},"at":{"type":"integer","minimum":0},"ids":{"type":"array","items":{"type":"integer",)"
-        R"("minimum":1}},"level":{"type":"number","minimum":0}}})");
+    count.inputSchema =
+        Parse(R"({"type":"object","additionalProperties":false,"properties":{"n":{"type":"integer","minimum":1,)"
+              R"("maximum":1000},"at":{"type":"integer","minimum":0},"ids":{"type":"array","items":{"type":"integer",)"
+              R"("minimum":1}},"level":{"type":"number","minimum":0}}})");
     tools = {count};
     McpServer server = MakeServer();
     Handshake(server);
     const std::string call = R"({"jsonrpc":"2.0","id":1,"method":"tools/call","params":{"name":"count","arguments":)";
     EXPECT_EQ(Parse(Answer(server, call + R"({"n":5.0,"at":508032000000.0,"ids":[1,2e0],"level":2.0}}})"))
-                  .Get("result").Get("isError"), Json(false));
+                  .Get("result")
+                  .Get("isError"),
+              Json(false));
     ASSERT_EQ(calls.size(), 1u);
     EXPECT_EQ(calls[0].arguments.Dump(), R"({"at":508032000000,"ids":[1,2],"level":2,"n":5})");
     EXPECT_EQ(calls[0].arguments.Get("n").GetKind(), Json::Kind::Int64);
@@ -266,7 +281,8 @@ TEST_F(McpServerTest, WholeNumbersReachTheHandlerAsIntegers) {
     };
     for (const Refusal& refusal : refusals) {
         const Json answer = Parse(Answer(server, call + refusal.arguments + "}}"));
-        EXPECT_EQ(answer.Get("result").Get("structuredContent").Get("error").Get("message").AsString(), refusal.message);
+        EXPECT_EQ(answer.Get("result").Get("structuredContent").Get("error").Get("message").AsString(),
+                  refusal.message);
     }
     EXPECT_EQ(calls.size(), 1u);
 }
@@ -280,7 +296,8 @@ TEST_F(McpServerTest, NoLineIsLongerThanTheInputLimit) {
     const std::string controls(wn::link::kLinkMessageLimit / 5, '\x01');
     input += R"({"jsonrpc":"2.0","id":6,"method":"tools/call","params":{"name":"n)" + controls + "\"}}\n";
     input += R"({"jsonrpc":"2.0","method":"ping","id":")" + controls + "\"}\n";
-    input += R"({"jsonrpc":"2.0","method":"ping","id":8})" "\n";
+    input += R"({"jsonrpc":"2.0","method":"ping","id":8})"
+             "\n";
     // Quotes take two bytes each once the text item escapes them: this result fits once as it is,
     // but not as text.
     Json quotes = Json::MakeArray();
@@ -288,7 +305,8 @@ TEST_F(McpServerTest, NoLineIsLongerThanTheInputLimit) {
     Json quoted = Json::MakeObject();
     quoted.Set("q", std::move(quotes));
     const std::vector<ToolCallResult> results = {
-        ToolCallResult::Success(Parse(R"({"data":")" + std::string(wn::link::kLinkMessageLimit / 2 - 200, 'x') + "\"}")),
+        ToolCallResult::Success(
+            Parse(R"({"data":")" + std::string(wn::link::kLinkMessageLimit / 2 - 200, 'x') + "\"}")),
         ToolCallResult::Success(Parse(R"({"data":")" + std::string(wn::link::kLinkMessageLimit / 2, 'x') + "\"}")),
         ToolCallResult::Success(Parse(R"({"data":")" + std::string(wn::link::kLinkMessageLimit - 200, 'x') + "\"}")),
         ToolCallResult::Success(std::move(quoted)),
@@ -340,11 +358,12 @@ TEST_F(McpServerTest, NoLineIsLongerThanTheInputLimit) {
 }
 
 TEST_F(McpServerTest, ResourceContentsOverTheLimitAreRefused) {
-    nextRead = ResourceReadResult::Success(
-        ResourceContents::Text("", "{\"a\":\"" + std::string(wn::link::kLinkMessageLimit / 2, '"') + "\"}", "application/json"));
+    nextRead = ResourceReadResult::Success(ResourceContents::Text(
+        "", "{\"a\":\"" + std::string(wn::link::kLinkMessageLimit / 2, '"') + "\"}", "application/json"));
     McpServer server = MakeServer();
     std::istringstream in(std::string(kHandshakeLines) +
-                          R"({"jsonrpc":"2.0","id":"r","method":"resources/read","params":{"uri":"zorv://b"}})" "\n");
+                          R"({"jsonrpc":"2.0","id":"r","method":"resources/read","params":{"uri":"zorv://b"}})"
+                          "\n");
     std::ostringstream out;
     ASSERT_EQ(server.Run(in, out), 0);
     const std::vector<std::string> got = Lines(out.str());
@@ -357,7 +376,7 @@ TEST_F(McpServerTest, ResourceContentsOverTheLimitAreRefused) {
 
 // A stream whose every write fails, as on a full disk.
 class FullBuffer : public std::streambuf {
-protected:
+  protected:
     int_type overflow(int_type) override { return traits_type::eof(); }
     std::streamsize xsputn(const char*, std::streamsize) override { return 0; }
 };
@@ -365,7 +384,9 @@ protected:
 TEST_F(McpServerTest, OutputThatCannotBeWrittenStopsTheReading) {
     McpServer server = MakeServer();
     std::string input = kHandshakeLines;
-    for (int i = 0; i < 5; ++i) input += R"({"jsonrpc":"2.0","id":1,"method":"ping"})" "\n";
+    for (int i = 0; i < 5; ++i)
+        input += R"({"jsonrpc":"2.0","id":1,"method":"ping"})"
+                 "\n";
     std::istringstream in(input);
     FullBuffer full;
     std::ostream out(&full);
@@ -382,7 +403,8 @@ TEST(McpLineReaderTest, AnOverlongLineGivesItsTopLevelId) {
         std::string id;
     };
     const Row rows[] = {
-        {R"({"method":"tools/call","params":{"text":")" + body + R"("},"jsonrpc":"2.0","id":12})", McpLineStatus::TooLong, "12"},
+        {R"({"method":"tools/call","params":{"text":")" + body + R"("},"jsonrpc":"2.0","id":12})",
+         McpLineStatus::TooLong, "12"},
         {R"({"id":"front","params":{"text":")" + body + R"("}})", McpLineStatus::TooLong, R"("front")"},
         {R"({"params":{"id":1,"text":")" + body + R"("}})", McpLineStatus::TooLong, ""},
         {body, McpLineStatus::TooLong, ""},
@@ -411,9 +433,9 @@ TEST(McpLineReaderTest, BoundsLinesAndKeepsReading) {
         std::string line;
     };
     const std::vector<Expect> expected = {
-        {McpLineStatus::Line, "abcd"},    {McpLineStatus::TooLong, ""}, {McpLineStatus::Line, "abcd"},
-        {McpLineStatus::TooLong, ""},     {McpLineStatus::Line, ""},    {McpLineStatus::TooLong, ""},
-        {McpLineStatus::Line, "end"},     {McpLineStatus::End, ""},     {McpLineStatus::End, ""},
+        {McpLineStatus::Line, "abcd"}, {McpLineStatus::TooLong, ""}, {McpLineStatus::Line, "abcd"},
+        {McpLineStatus::TooLong, ""},  {McpLineStatus::Line, ""},    {McpLineStatus::TooLong, ""},
+        {McpLineStatus::Line, "end"},  {McpLineStatus::End, ""},     {McpLineStatus::End, ""},
     };
     for (std::size_t i = 0; i < expected.size(); ++i) {
         EXPECT_EQ(ReadBoundedLine(in, line, 4), expected[i].status) << "line " << i;

@@ -26,7 +26,7 @@ namespace {
 namespace fs = std::filesystem;
 
 class SessionFileTest : public test_support::TempFolderTest {
-protected:
+  protected:
     void SetUp() override {
         platform::RegisterApplication();
         ASSERT_TRUE(platform::SetEnvironmentUtf8("ZORVANE_DATA_DIR", platform::PathToUtf8(folder_)));

@@ -17,10 +17,11 @@ namespace fs = std::filesystem;
 using platform::Json;
 
 class ToolImagesTest : public test_support::TempFolderTest {
-protected:
+  protected:
     static std::vector<std::string> Names(const Json& saved) {
         std::vector<std::string> names;
-        for (const auto& path : saved.AsArray()) names.push_back(platform::PathFromUtf8(path.AsString()).filename().string());
+        for (const auto& path : saved.AsArray())
+            names.push_back(platform::PathFromUtf8(path.AsString()).filename().string());
         return names;
     }
     // Not made yet: a test makes it, or has it made.
@@ -52,8 +53,8 @@ TEST_F(ToolImagesTest, ExtensionsBaseNamesAndEmptyData) {
     ASSERT_TRUE(SaveToolImages("frame_image", {Image("image/png", "")}, root_, &saved));
     EXPECT_EQ(Names(saved), (std::vector<std::string>{"frame_image-1-2.png"}));
     EXPECT_EQ(fs::file_size(root_ / "frame_image-1-2.png"), 0u);
-    ASSERT_TRUE(SaveToolImages("", {Image("image/jpeg", "j"), Image("IMAGE/PNG", "p"), Image("image/gif", "g")},
-                               root_, &saved));
+    ASSERT_TRUE(SaveToolImages("", {Image("image/jpeg", "j"), Image("IMAGE/PNG", "p"), Image("image/gif", "g")}, root_,
+                               &saved));
     EXPECT_EQ(Names(saved), (std::vector<std::string>{"tool-image-1.jpg", "tool-image-2.bin", "tool-image-3.bin"}));
     ASSERT_TRUE(SaveToolImages("a b/\xc3\xa9", {Image("image/png", "x")}, root_, &saved));
     EXPECT_EQ(Names(saved), (std::vector<std::string>{"a_b___-1.png"}));
@@ -123,8 +124,8 @@ TEST_F(ToolImagesTest, AFailedCallLeavesNoImageOfItsOwn) {
     fs::create_directories(platform::TempSiblingPath(root_ / "frame_image-2.jpg"));
     Json saved;
     std::string error;
-    EXPECT_FALSE(SaveToolImages("frame_image", {Image("image/png", "one"), Image("image/jpeg", "two")}, root_, &saved,
-                                &error));
+    EXPECT_FALSE(
+        SaveToolImages("frame_image", {Image("image/png", "one"), Image("image/jpeg", "two")}, root_, &saved, &error));
     EXPECT_EQ(error, "an image result could not be written");
     EXPECT_TRUE(saved.IsArray());
     EXPECT_EQ(saved.Size(), 0u);

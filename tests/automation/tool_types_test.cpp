@@ -10,9 +10,10 @@ namespace {
 using platform::Json;
 
 TEST(ToolTypes, DefaultToolListsFiveMembers) {
-    EXPECT_EQ(ToolListJson({ToolDefinition{}}).Dump(),
-              R"([{"annotations":{"destructiveHint":false,"idempotentHint":true,"openWorldHint":false,"readOnlyHint":true},)"
-              R"("description":"","inputSchema":{},"name":"","title":""}])");
+    EXPECT_EQ(
+        ToolListJson({ToolDefinition{}}).Dump(),
+        R"([{"annotations":{"destructiveHint":false,"idempotentHint":true,"openWorldHint":false,"readOnlyHint":true},)"
+        R"("description":"","inputSchema":{},"name":"","title":""}])");
     EXPECT_EQ(ToolListJson({}).Dump(), "[]");
 }
 
@@ -26,9 +27,10 @@ TEST(ToolTypes, ToolListCarriesHintsAndSchemaButNotImages) {
     tool.idempotent = false;
     tool.destructive = true;
     tool.returnsImages = true;
-    EXPECT_EQ(ToolListJson({tool, ToolDefinition{}}).At(0).Dump(),
-              R"({"annotations":{"destructiveHint":true,"idempotentHint":false,"openWorldHint":false,"readOnlyHint":false},)"
-              R"("description":"Cuts.","inputSchema":{"type":"object"},"name":"cut","title":"Cut"})");
+    EXPECT_EQ(
+        ToolListJson({tool, ToolDefinition{}}).At(0).Dump(),
+        R"({"annotations":{"destructiveHint":true,"idempotentHint":false,"openWorldHint":false,"readOnlyHint":false},)"
+        R"("description":"Cuts.","inputSchema":{"type":"object"},"name":"cut","title":"Cut"})");
 }
 
 TEST(ToolTypes, ListingTextIsTheDumpOfTheToolTable) {
@@ -42,7 +44,9 @@ TEST(ToolTypes, ListingTextIsTheDumpOfTheToolTable) {
     tool.readOnly = false;
     tool.destructive = true;
     for (const std::vector<ToolDefinition>& tools :
-         {std::vector<ToolDefinition>{}, {ToolDefinition{}}, {tool, ToolDefinition{}, tool},
+         {std::vector<ToolDefinition>{},
+          {ToolDefinition{}},
+          {tool, ToolDefinition{}, tool},
           std::vector<ToolDefinition>(2000, tool)}) {  // the last is written in several pieces
         Json listing = Json::MakeObject();
         listing.Set("tools", ToolListJson(tools));
@@ -71,11 +75,12 @@ TEST(ToolTypes, ResourceListWritesOnlyWhatIsSet) {
     full.size = 0;
     full.annotations.audience = {"assistant", "user"};
     full.annotations.lastModified = "2026-01-01T00:00:00Z";
-    EXPECT_EQ(ResourceListJson({bare, prioritised, full}).Dump(),
-              R"([{"name":"a","uri":"zorv://a"},)"
-              R"({"annotations":{"priority":0.5},"name":"a","uri":"zorv://a"},)"
-              R"({"annotations":{"audience":["assistant","user"],"lastModified":"2026-01-01T00:00:00Z"},)"
-              R"("description":"Bee.","mimeType":"application/json","name":"b","size":0,"title":"B","uri":"zorv://b"}])");
+    EXPECT_EQ(
+        ResourceListJson({bare, prioritised, full}).Dump(),
+        R"([{"name":"a","uri":"zorv://a"},)"
+        R"({"annotations":{"priority":0.5},"name":"a","uri":"zorv://a"},)"
+        R"({"annotations":{"audience":["assistant","user"],"lastModified":"2026-01-01T00:00:00Z"},)"
+        R"("description":"Bee.","mimeType":"application/json","name":"b","size":0,"title":"B","uri":"zorv://b"}])");
     EXPECT_EQ(ResourceAnnotationsJson(bare).Dump(), "{}");
     EXPECT_EQ(ResourceListJson({}).Dump(), "[]");
 }
@@ -113,7 +118,8 @@ TEST(ToolTypes, ResultConstructors) {
     EXPECT_EQ(failure.code, "timeout");
     EXPECT_EQ(failure.message, bytes);
 
-    const ResourceReadResult one = ResourceReadResult::Success(ResourceContents::Text("zorv://u", "body", "text/plain"));
+    const ResourceReadResult one =
+        ResourceReadResult::Success(ResourceContents::Text("zorv://u", "body", "text/plain"));
     ASSERT_TRUE(one.ok);
     ASSERT_EQ(one.contents.size(), 1u);
     EXPECT_EQ(one.contents[0].uri, "zorv://u");

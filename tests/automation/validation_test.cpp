@@ -46,7 +46,8 @@ TEST(ValidateArguments, GivesTheExactMessageOfTheFirstViolation) {
         {R"("x")", "arguments takes an object, and got text."},
         {R"({"name":"a","count":1,"box":7})", "`box` takes an object, and got a whole number."},
         // Unknown names, in byte-wise key order, before missing required ones.
-        {R"({"z":1,"y":2})", "There is no argument named `y`. It takes: big, box, count, ids, level, name, on, side, words."},
+        {R"({"z":1,"y":2})",
+         "There is no argument named `y`. It takes: big, box, count, ids, level, name, on, side, words."},
         {R"({"name":"a","count":1,"box":{"w":1,"h":2}})", "There is no argument named `h`. It takes: w."},
         // Required, in the order of the list; the path of a nested object is not prefixed.
         {R"({})", "`name` is required."},
@@ -58,7 +59,8 @@ TEST(ValidateArguments, GivesTheExactMessageOfTheFirstViolation) {
         {R"({"name":"a","count":1e2})", "`count` takes a whole number no larger than 10, and got 100."},
         {R"({"name":"a","count":-0.0})", "`count` takes a whole number no smaller than 1, and got 0."},
         {R"({"name":"a","count":1,"big":9007199254740994.0})", "`big` takes a whole number, and got a number."},
-        {R"({"name":"a","count":1,"ids":[2.0,0.0]})", "`ids` item 2 takes a whole number no smaller than 1, and got 0."},
+        {R"({"name":"a","count":1,"ids":[2.0,0.0]})",
+         "`ids` item 2 takes a whole number no smaller than 1, and got 0."},
         {R"({"name":"a","count":"3"})", "`count` takes a whole number, and got text."},
         {R"({"name":"a","count":null})", "`count` takes a whole number, and got nothing."},
         {R"({"name":"a","count":1,"level":true})", "`level` takes a number, and got true or false."},
@@ -66,11 +68,14 @@ TEST(ValidateArguments, GivesTheExactMessageOfTheFirstViolation) {
         // Bounds, written as compact JSON.
         {R"({"name":"a","count":0})", "`count` takes a whole number no smaller than 1, and got 0."},
         {R"({"name":"a","count":11})", "`count` takes a whole number no larger than 10, and got 11."},
-        {R"({"name":"a","count":18446744073709551615})", "`count` takes a whole number no larger than 10, and got 18446744073709551615."},
+        {R"({"name":"a","count":18446744073709551615})",
+         "`count` takes a whole number no larger than 10, and got 18446744073709551615."},
         {R"({"name":"a","count":1,"level":0.25})", "`level` takes a number no smaller than 0.5, and got 0.25."},
         {R"({"name":"a","count":1,"level":2})", "`level` takes a number no larger than 1, and got 2."},
-        {R"({"name":"a","count":1,"big":4611686018427387905})", "`big` takes a whole number no larger than 4611686018427387904, and got 4611686018427387905."},
-        {R"({"name":"a","count":1,"big":-4611686018427387905})", "`big` takes a whole number no smaller than -4611686018427387904, and got -4611686018427387905."},
+        {R"({"name":"a","count":1,"big":4611686018427387905})",
+         "`big` takes a whole number no larger than 4611686018427387904, and got 4611686018427387905."},
+        {R"({"name":"a","count":1,"big":-4611686018427387905})",
+         "`big` takes a whole number no smaller than -4611686018427387904, and got -4611686018427387905."},
         // Booleans and strings.
         {R"({"name":"a","count":1,"on":1})", "`on` takes true or false, and got a whole number."},
         {R"({"name":5,"count":1})", "`name` takes text, and got a whole number."},
@@ -149,7 +154,8 @@ TEST(ValidateArguments, NonObjectSchemaAcceptsAnything) {
 
 TEST(ValidateArguments, ClosedObjectWithoutPropertiesTakesNone) {
     std::string reason;
-    EXPECT_FALSE(ValidateArguments(Parsed(R"({"type":"object","additionalProperties":false})"), Parsed(R"({"c":1})"), &reason));
+    EXPECT_FALSE(
+        ValidateArguments(Parsed(R"({"type":"object","additionalProperties":false})"), Parsed(R"({"c":1})"), &reason));
     EXPECT_EQ(reason, "There is no argument named `c`. This tool takes none.");
     EXPECT_FALSE(ValidateArguments(Parsed(R"({"type":"object","additionalProperties":false,"properties":{}})"),
                                    Parsed(R"({"c":1})"), &reason));
@@ -158,13 +164,14 @@ TEST(ValidateArguments, ClosedObjectWithoutPropertiesTakesNone) {
 
 TEST(ValidateArguments, OpenObjectsSkipUnknownNames) {
     // "additionalProperties" absent, or read as true (a non-zero integer, a double, a string).
-    for (const char* schema : {
-             R"({"type":"object","properties":{"a":{"type":"integer","minimum":0}}})",
-             R"({"type":"object","additionalProperties":1,"properties":{"a":{"type":"integer","minimum":0}}})",
-             R"({"type":"object","additionalProperties":0.0,"properties":{"a":{"type":"integer","minimum":0}}})",
-             R"({"type":"object","additionalProperties":"no","properties":{"a":{"type":"integer","minimum":0}}})"}) {
+    for (const char* schema :
+         {R"({"type":"object","properties":{"a":{"type":"integer","minimum":0}}})",
+          R"({"type":"object","additionalProperties":1,"properties":{"a":{"type":"integer","minimum":0}}})",
+          R"({"type":"object","additionalProperties":0.0,"properties":{"a":{"type":"integer","minimum":0}}})",
+          R"({"type":"object","additionalProperties":"no","properties":{"a":{"type":"integer","minimum":0}}})"}) {
         std::string reason;
-        EXPECT_TRUE(ValidateArguments(Parsed(schema), Parsed(R"({"zz":"anything","a":0})"), &reason)) << schema << reason;
+        EXPECT_TRUE(ValidateArguments(Parsed(schema), Parsed(R"({"zz":"anything","a":0})"), &reason))
+            << schema << reason;
         EXPECT_FALSE(ValidateArguments(Parsed(schema), Parsed(R"({"zz":"anything","a":-1})"), &reason)) << schema;
     }
     std::string reason;
@@ -174,7 +181,8 @@ TEST(ValidateArguments, OpenObjectsSkipUnknownNames) {
 }
 
 TEST(ValidateArguments, NonFiniteNumbersAreRefused) {
-    const Json schema = Parsed(R"({"type":"object","properties":{"x":{"type":"number","minimum":0},"n":{"type":"integer","minimum":0}}})");
+    const Json schema = Parsed(
+        R"({"type":"object","properties":{"x":{"type":"number","minimum":0},"n":{"type":"integer","minimum":0}}})");
     for (double bad : {std::numeric_limits<double>::infinity(), -std::numeric_limits<double>::infinity(),
                        std::numeric_limits<double>::quiet_NaN()}) {
         Json arguments = Json::MakeObject();
@@ -186,14 +194,16 @@ TEST(ValidateArguments, NonFiniteNumbersAreRefused) {
 }
 
 TEST(ValidateArguments, UnknownTypesAndMissingItemsAcceptAnything) {
-    const Json schema = Parsed(R"({"type":"object","properties":{"a":{"type":"null"},"b":{},"c":{"type":"array"},"d":7}})");
+    const Json schema =
+        Parsed(R"({"type":"object","properties":{"a":{"type":"null"},"b":{},"c":{"type":"array"},"d":7}})");
     EXPECT_TRUE(ValidateArguments(schema, Parsed(R"({"a":1,"b":[],"c":[1,"x",null],"d":"y"})")));
 }
 
 TEST(ValidateArguments, EnumReadsOnlyArraysAndItsEntriesAsText) {
     const Json notArray = Parsed(R"({"type":"object","properties":{"s":{"type":"string","enum":"left"}}})");
     EXPECT_TRUE(ValidateArguments(notArray, Parsed(R"({"s":"up"})")));
-    const Json withEmpty = Parsed(R"({"type":"object","properties":{"s":{"type":"string","enum":["", "a", "", "b", ""]}}})");
+    const Json withEmpty =
+        Parsed(R"({"type":"object","properties":{"s":{"type":"string","enum":["", "a", "", "b", ""]}}})");
     std::string reason;
     EXPECT_FALSE(ValidateArguments(withEmpty, Parsed(R"({"s":"c"})"), &reason));
     EXPECT_EQ(reason, "`s` takes one of a, b, and got `c`.");

@@ -32,11 +32,11 @@ TEST(AgentGuide, NineteenGroupsCoverEveryCatalogToolExactlyOnce) {
     const Json guide = BuildAgentGuide();
     const auto& catalog = ToolCatalog();
     const std::vector<std::pair<std::string, std::size_t>> groups = {
-        {"orientation", 5},       {"project_media", 31}, {"sequence_setup", 25}, {"timeline_editing", 20},
-        {"dialogue_editing", 7},  {"music_beats", 10},   {"smart_visuals", 18},  {"pixel_review", 5},
-        {"titles_transcripts", 26}, {"effects_motion", 54}, {"transitions", 4},  {"audio_editing", 11},
-        {"playback_previews", 13}, {"export", 12},       {"capture", 11},        {"audio_output", 2},
-        {"narration", 9},         {"history", 3},        {"ui_choreography", 11},
+        {"orientation", 5},         {"project_media", 31},  {"sequence_setup", 25},  {"timeline_editing", 20},
+        {"dialogue_editing", 7},    {"music_beats", 10},    {"smart_visuals", 18},   {"pixel_review", 5},
+        {"titles_transcripts", 26}, {"effects_motion", 54}, {"transitions", 4},      {"audio_editing", 11},
+        {"playback_previews", 13},  {"export", 12},         {"capture", 11},         {"audio_output", 2},
+        {"narration", 9},           {"history", 3},         {"ui_choreography", 11},
     };
     const Json& listed = guide.Get("capability_groups");
     ASSERT_EQ(listed.Size(), groups.size());
@@ -58,7 +58,7 @@ TEST(AgentGuide, NineteenGroupsCoverEveryCatalogToolExactlyOnce) {
             EXPECT_EQ(tool.Get("idempotent").AsBool(!definition->idempotent), definition->idempotent);
             EXPECT_EQ(tool.Get("destructive").AsBool(!definition->destructive), definition->destructive);
             EXPECT_EQ(Keys(tool), (std::vector<std::string>{"destructive", "idempotent", "name", "read_only", "title",
-                                                             "what_it_does"}));
+                                                            "what_it_does"}));
         }
     }
     EXPECT_EQ(catalog.size(), 277u);
@@ -75,9 +75,9 @@ TEST(AgentGuide, CoverageObjectReportsACompleteClassification) {
     EXPECT_EQ(coverage.Get("tool_count").GetKind(), Json::Kind::Uint64);
     EXPECT_EQ(coverage.Get("classified_count").GetKind(), Json::Kind::Uint64);
     EXPECT_EQ(guide.Get("schema_version").GetKind(), Json::Kind::Int64);
-    EXPECT_EQ(Keys(guide), (std::vector<std::string>{"application", "capability_groups", "catalogs", "coverage",
-                                                      "operating_rules", "purpose", "recipes", "schema_version",
-                                                      "time_contract"}));
+    EXPECT_EQ(Keys(guide),
+              (std::vector<std::string>{"application", "capability_groups", "catalogs", "coverage", "operating_rules",
+                                        "purpose", "recipes", "schema_version", "time_contract"}));
     EXPECT_EQ(guide.Get("operating_rules").Size(), 8u);
     EXPECT_EQ(Strings(guide.Get("catalogs").At(3).Get("contains")).size(), 12u);
     std::vector<std::string> resources;
@@ -110,7 +110,9 @@ TEST(AgentGuide, RecipesComeInOrderWithTheirSteps) {
     EXPECT_EQ(listed.At(4).Get("steps").At(1).Get("tool").AsString(), "inspect_lottie");
 }
 
-TEST(AgentGuide, TwoCallsGiveEqualDocuments) { EXPECT_TRUE(BuildAgentGuide() == BuildAgentGuide()); }
+TEST(AgentGuide, TwoCallsGiveEqualDocuments) {
+    EXPECT_TRUE(BuildAgentGuide() == BuildAgentGuide());
+}
 
 TEST(AgentGuide, CapabilityGroupRecordsUnknownAndRepeatedNames) {
     Json groups = Json::MakeArray();
@@ -142,7 +144,8 @@ TEST(AgentGuide, RecipeStepLeavesOutEmptyTexts) {
     EXPECT_EQ(full.Dump(), R"({"purpose":"p","tool":"undo","use_result":"u","verify":"v"})");
     Json recipes = Json::MakeArray();
     BuildRecipe(recipes, "empty", "Empty", "never", "nothing", {});
-    EXPECT_EQ(recipes.Dump(), R"([{"expected_result":"nothing","id":"empty","steps":[],"title":"Empty","use_when":"never"}])");
+    EXPECT_EQ(recipes.Dump(),
+              R"([{"expected_result":"nothing","id":"empty","steps":[],"title":"Empty","use_when":"never"}])");
 }
 
 }  // namespace

@@ -42,11 +42,16 @@ TEST(ChoreographyTools, ElevenInOrderWithTheirHints) {
         bool readOnly;
     };
     const Expected expected[] = {
-        {"choreo_schema", "Choreography Schema", true}, {"choreo_load", "Load Choreography", false},
-        {"choreo_play", "Play Choreography", false},     {"choreo_pause", "Pause Choreography", false},
-        {"choreo_seek", "Seek Choreography", false},     {"choreo_step", "Step Choreography", false},
-        {"choreo_stop", "Stop Choreography", false},     {"choreo_status", "Choreography Status", true},
-        {"choreo_record", "Record Choreography", false}, {"ui_find", "Find Interface Element", true},
+        {"choreo_schema", "Choreography Schema", true},
+        {"choreo_load", "Load Choreography", false},
+        {"choreo_play", "Play Choreography", false},
+        {"choreo_pause", "Pause Choreography", false},
+        {"choreo_seek", "Seek Choreography", false},
+        {"choreo_step", "Step Choreography", false},
+        {"choreo_stop", "Stop Choreography", false},
+        {"choreo_status", "Choreography Status", true},
+        {"choreo_record", "Record Choreography", false},
+        {"ui_find", "Find Interface Element", true},
         {"ui_tree", "Interface Tree", true},
     };
     ASSERT_EQ(tools.size(), std::size(expected));
@@ -70,18 +75,22 @@ TEST(ChoreographyTools, SchemasAreExact) {
     for (const char* name : {"choreo_schema", "choreo_pause", "choreo_stop", "choreo_status"}) {
         EXPECT_EQ(Tool(tools, name).inputSchema.Dump(), R"({"additionalProperties":false,"type":"object"})") << name;
     }
-    EXPECT_EQ(Tool(tools, "choreo_load").inputSchema.Dump(),
-              R"({"additionalProperties":false,"properties":{"path":{"description":"Path to a .choreo.json file.","type":"string"},)"
-              R"("props":{"description":"Values the file's own placeholders take, each written name=value. This is what renders one file once per theme.",)"
-              R"("items":{"description":"name=value","type":"string"},"minItems":0,"type":"array"}},"required":["path"],"type":"object"})");
-    EXPECT_EQ(Tool(tools, "choreo_step").inputSchema.Dump(),
-              R"({"additionalProperties":false,"properties":{"frames":{"description":"How far to advance, in whole frames of the file's own rate. Negative steps back.",)"
-              R"("maximum":100000,"minimum":-100000,"type":"integer"}},"type":"object"})");
-    EXPECT_EQ(Tool(tools, "ui_find").inputSchema.Dump(),
-              R"({"additionalProperties":false,"properties":{"target":{"description":"panel:<id> or element:<name>.","type":"string"}},"required":["target"],"type":"object"})");
+    EXPECT_EQ(
+        Tool(tools, "choreo_load").inputSchema.Dump(),
+        R"({"additionalProperties":false,"properties":{"path":{"description":"Path to a .choreo.json file.","type":"string"},)"
+        R"("props":{"description":"Values the file's own placeholders take, each written name=value. This is what renders one file once per theme.",)"
+        R"("items":{"description":"name=value","type":"string"},"minItems":0,"type":"array"}},"required":["path"],"type":"object"})");
+    EXPECT_EQ(
+        Tool(tools, "choreo_step").inputSchema.Dump(),
+        R"({"additionalProperties":false,"properties":{"frames":{"description":"How far to advance, in whole frames of the file's own rate. Negative steps back.",)"
+        R"("maximum":100000,"minimum":-100000,"type":"integer"}},"type":"object"})");
+    EXPECT_EQ(
+        Tool(tools, "ui_find").inputSchema.Dump(),
+        R"({"additionalProperties":false,"properties":{"target":{"description":"panel:<id> or element:<name>.","type":"string"}},"required":["target"],"type":"object"})");
     const Json& record = Tool(tools, "choreo_record").inputSchema;
-    EXPECT_EQ(record.Get("properties").Get("sink").Dump(),
-              R"({"description":"png writes NNNNN.png into out_dir. pipe writes tightly packed BGRA for an encoder reading -f rawvideo -pix_fmt bgra.","enum":["png","pipe"],"type":"string"})");
+    EXPECT_EQ(
+        record.Get("properties").Get("sink").Dump(),
+        R"({"description":"png writes NNNNN.png into out_dir. pipe writes tightly packed BGRA for an encoder reading -f rawvideo -pix_fmt bgra.","enum":["png","pipe"],"type":"string"})");
     EXPECT_EQ(record.Get("properties").Get("scale").Get("minimum").GetKind(), Json::Kind::Double);
     EXPECT_EQ(record.Get("properties").Get("samples").Get("maximum").GetKind(), Json::Kind::Int64);
     EXPECT_EQ(record.Get("required").Dump(), R"(["out_dir"])");
@@ -102,13 +111,17 @@ TEST(ChoreographyTools, SchemasAcceptAndRefuseTheirArguments) {
         {"choreo_step", R"({"frames":-100000})", ""},
         {"choreo_step", R"({"frames":100000})", ""},
         {"choreo_step", R"({"frames":100001})", "`frames` takes a whole number no larger than 100000, and got 100001."},
-        {"choreo_step", R"({"frames":-100001})", "`frames` takes a whole number no smaller than -100000, and got -100001."},
+        {"choreo_step", R"({"frames":-100001})",
+         "`frames` takes a whole number no smaller than -100000, and got -100001."},
         {"choreo_seek", R"({"frame":3,"seconds":1.5})", ""},
         {"choreo_record", R"({"sink":"png"})", "`out_dir` is required."},
         {"choreo_record", R"({"out_dir":"o","sink":"gif"})", "`sink` takes one of png, pipe, and got `gif`."},
-        {"choreo_record", R"({"out_dir":"o","samples":0})", "`samples` takes a whole number no smaller than 1, and got 0."},
-        {"choreo_record", R"({"out_dir":"o","samples":33})", "`samples` takes a whole number no larger than 32, and got 33."},
-        {"choreo_record", R"({"out_dir":"o","scale":0.5,"settle_ticks":600,"sink":"pipe","hold_canvas":true,"props":["a=b"]})", ""},
+        {"choreo_record", R"({"out_dir":"o","samples":0})",
+         "`samples` takes a whole number no smaller than 1, and got 0."},
+        {"choreo_record", R"({"out_dir":"o","samples":33})",
+         "`samples` takes a whole number no larger than 32, and got 33."},
+        {"choreo_record",
+         R"({"out_dir":"o","scale":0.5,"settle_ticks":600,"sink":"pipe","hold_canvas":true,"props":["a=b"]})", ""},
         {"choreo_record", R"({"out_dir":"o","scale":4})", ""},
         {"choreo_record", R"({"out_dir":"o","scale":4.5})", "`scale` takes a number no larger than 4, and got 4.5."},
         {"choreo_load", R"({"path":"a.choreo.json","props":[]})", ""},
@@ -118,7 +131,8 @@ TEST(ChoreographyTools, SchemasAcceptAndRefuseTheirArguments) {
         {"ui_tree", R"({"depth":65})", "`depth` takes a whole number no larger than 64, and got 65."},
         {"ui_tree", R"({"depth":1,"named_only":true})", ""},
         {"ui_tree", R"({"depth":64})", ""},
-        {"ui_find", R"({"target":"panel:timeline","depth":1})", "There is no argument named `depth`. It takes: target."},
+        {"ui_find", R"({"target":"panel:timeline","depth":1})",
+         "There is no argument named `depth`. It takes: target."},
         {"choreo_status", R"({"verbose":true})", "There is no argument named `verbose`. This tool takes none."},
         {"choreo_play", R"({"from_seconds":-1})", "`from_seconds` takes a number no smaller than 0, and got -1."},
     };

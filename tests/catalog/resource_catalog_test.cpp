@@ -13,10 +13,18 @@ TEST(ResourceCatalogTest, ListsTwelveResourcesInOrderWithTheirAnnotations) {
     const platform::Json listed = automation::ResourceListJson(resources);
     ASSERT_EQ(listed.Size(), 12u);
     const std::vector<std::pair<std::string, double>> expected = {
-        {"zorv://agent/guide", 1.0},         {"zorv://help/book", 0.8},        {"zorv://help/creative-reference", 1.0},
-        {"zorv://project/state", 1.0},       {"zorv://project/media", 0.9},    {"zorv://editor/transport", 1.0},
-        {"zorv://editor/visual-catalog", 0.8}, {"zorv://editor/smart-clips", 0.9}, {"zorv://editor/sequence", 1.0},
-        {"zorv://capture/devices", 0.8},     {"zorv://capture/status", 0.9},   {"zorv://export/status", 0.8},
+        {"zorv://agent/guide", 1.0},
+        {"zorv://help/book", 0.8},
+        {"zorv://help/creative-reference", 1.0},
+        {"zorv://project/state", 1.0},
+        {"zorv://project/media", 0.9},
+        {"zorv://editor/transport", 1.0},
+        {"zorv://editor/visual-catalog", 0.8},
+        {"zorv://editor/smart-clips", 0.9},
+        {"zorv://editor/sequence", 1.0},
+        {"zorv://capture/devices", 0.8},
+        {"zorv://capture/status", 0.9},
+        {"zorv://export/status", 0.8},
     };
     for (std::size_t i = 0; i < expected.size(); ++i) {
         const platform::Json& item = listed.At(i);
@@ -30,11 +38,12 @@ TEST(ResourceCatalogTest, ListsTwelveResourcesInOrderWithTheirAnnotations) {
         EXPECT_EQ(annotations.Get("audience").Dump(), R"(["assistant"])");
         EXPECT_EQ(annotations.Get("priority").AsDouble(), expected[i].second);
     }
-    EXPECT_EQ(listed.At(7).Dump(),
-              R"({"annotations":{"audience":["assistant"],"priority":0.90000000000000002},"description":"The Graphics wall: every current )"
-              R"(title preset, package, backdrop, particle, and title motion with its behavior, tier, group, action, )"
-              R"(command, and stable slug.","mimeType":"application/json","name":"smart-clips","title":"Graphics",)"
-              R"("uri":"zorv://editor/smart-clips"})");
+    EXPECT_EQ(
+        listed.At(7).Dump(),
+        R"({"annotations":{"audience":["assistant"],"priority":0.90000000000000002},"description":"The Graphics wall: every current )"
+        R"(title preset, package, backdrop, particle, and title motion with its behavior, tier, group, action, )"
+        R"(command, and stable slug.","mimeType":"application/json","name":"smart-clips","title":"Graphics",)"
+        R"("uri":"zorv://editor/smart-clips"})");
 }
 
 TEST(ResourceCatalogTest, LookupIsExact) {

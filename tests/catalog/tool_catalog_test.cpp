@@ -53,9 +53,9 @@ TEST(ToolCatalog, PlacesToolsInTheFixedOrder) {
         const char* name;
     };
     const Place places[] = {
-        {1, "project_state"}, {2, "list_media"},  {70, "set_favorite"},   {71, "add_mask"},
-        {77, "mask_state"},   {78, "denoise_state"}, {134, "new_project"}, {183, "import_font"},
-        {266, "redo"},        {267, "choreo_schema"}, {276, "ui_find"},    {277, "ui_tree"},
+        {1, "project_state"}, {2, "list_media"},      {70, "set_favorite"}, {71, "add_mask"},
+        {77, "mask_state"},   {78, "denoise_state"},  {134, "new_project"}, {183, "import_font"},
+        {266, "redo"},        {267, "choreo_schema"}, {276, "ui_find"},     {277, "ui_tree"},
     };
     const std::vector<ToolDefinition>& tools = ToolCatalog();
     ASSERT_EQ(tools.size(), 277u);
@@ -82,12 +82,12 @@ TEST(ToolCatalog, HintsOfSingleTools) {
         bool readOnly, idempotent, destructive, returnsImages;
     };
     const Hints cases[] = {
-        {"project_state", true, true, false, false},      {"frame_image", true, true, false, true},
-        {"copy_clips", false, true, false, false},        {"cut_clips", false, false, false, false},
-        {"save_project_as", false, true, true, false},    {"speech_engine_remove", false, true, true, false},
-        {"denoise_state", true, false, false, false},     {"text_to_speech", false, false, false, true},
-        {"mask_state", true, false, false, false},        {"add_mask", false, false, false, false},
-        {"choreo_load", false, true, false, false},       {"ui_tree", true, true, false, false},
+        {"project_state", true, true, false, false},   {"frame_image", true, true, false, true},
+        {"copy_clips", false, true, false, false},     {"cut_clips", false, false, false, false},
+        {"save_project_as", false, true, true, false}, {"speech_engine_remove", false, true, true, false},
+        {"denoise_state", true, false, false, false},  {"text_to_speech", false, false, false, true},
+        {"mask_state", true, false, false, false},     {"add_mask", false, false, false, false},
+        {"choreo_load", false, true, false, false},    {"ui_tree", true, true, false, false},
     };
     for (const Hints& expected : cases) {
         const ToolDefinition& tool = Tool(expected.name);
@@ -133,10 +133,10 @@ TEST(ToolCatalog, ToolsBuiltOneAtATimeMatchTheWholeCatalog) {
 }
 
 TEST(ToolCatalog, MaskToolsShareOneDescriptionUnderTheirOwnTitles) {
-    const char* names[] = {"add_mask", "add_mask_area", "remove_mask_area", "edit_mask",
-                           "set_mask_parameter", "remove_mask", "mask_state"};
-    const char* titles[] = {"Add Mask", "Add Mask Area", "Remove Mask Area", "Edit Mask",
-                            "Set Mask Parameter", "Remove Mask", "Mask State"};
+    const char* names[] = {"add_mask",           "add_mask_area", "remove_mask_area", "edit_mask",
+                           "set_mask_parameter", "remove_mask",   "mask_state"};
+    const char* titles[] = {"Add Mask",           "Add Mask Area", "Remove Mask Area", "Edit Mask",
+                            "Set Mask Parameter", "Remove Mask",   "Mask State"};
     const std::string& shared = Tool("add_mask").description;
     EXPECT_EQ(shared.rfind("Create, refine, animate, inspect, or remove a reusable clip alpha mask.", 0), 0u);
     for (std::size_t i = 0; i < std::size(names); ++i) {

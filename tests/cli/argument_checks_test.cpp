@@ -1,5 +1,5 @@
-#include "automation/tool_types.h"
 #include "cli/argument_checks.h"
+#include "automation/tool_types.h"
 
 #include <gtest/gtest.h>
 
@@ -92,12 +92,9 @@ TEST(CheckEnums, ComparesNumberEntriesByValue) {
         const char* message;  // empty: passes
     };
     const Case cases[] = {
-        {R"({"frame_rate": 23.976})", ""},
-        {R"({"frame_rate": 24})", ""},
-        {R"({"frame_rate": 24.0})", ""},
-        {R"({"frame_rate": 26})", message},
-        {R"({"frame_rate": 24.5})", message},
-        {R"({"frame_rate": 23.97})", message},
+        {R"({"frame_rate": 23.976})", ""},    {R"({"frame_rate": 24})", ""},
+        {R"({"frame_rate": 24.0})", ""},      {R"({"frame_rate": 26})", message},
+        {R"({"frame_rate": 24.5})", message}, {R"({"frame_rate": 23.97})", message},
         {R"({"frame_rate": "24"})", message},  // text is not the number it spells
     };
     for (const Case& c : cases) {

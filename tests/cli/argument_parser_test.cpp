@@ -108,7 +108,8 @@ TEST(TryParseDouble, StrictGrammarWhateverTheLocale) {
 TEST(TryParseDouble, IgnoresTheProcessLocale) {
     const char* previous = std::setlocale(LC_NUMERIC, nullptr);
     const std::string saved = previous ? previous : "C";
-    const bool switched = std::setlocale(LC_NUMERIC, "de_DE.UTF-8") || std::setlocale(LC_NUMERIC, "German_Germany.1252");
+    const bool switched =
+        std::setlocale(LC_NUMERIC, "de_DE.UTF-8") || std::setlocale(LC_NUMERIC, "German_Germany.1252");
     double value = 0;
     EXPECT_TRUE(TryParseDouble("0.25", &value));
     EXPECT_EQ(value, 0.25);

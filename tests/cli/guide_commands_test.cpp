@@ -1,7 +1,7 @@
+#include "catalog/help_book.h"
 #include "cli/help_book_json.h"
 #include "cli/run_cli.h"
 #include "platform/text.h"
-#include "catalog/help_book.h"
 
 #include <gtest/gtest.h>
 

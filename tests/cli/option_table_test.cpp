@@ -1,6 +1,6 @@
+#include "cli/option_table.h"
 #include "automation/tool_types.h"
 #include "catalog/tool_catalog.h"
-#include "cli/option_table.h"
 
 #include <gtest/gtest.h>
 
@@ -39,9 +39,8 @@ TEST(OptionTable, HoldsEveryKeyOnceWithItsKind) {
     EXPECT_EQ(scoped, 103u);
     EXPECT_EQ(scopedTools.size(), 56u);
     const std::map<std::string, int> expected{
-        {"boolean", 96},           {"integer", 125},         {"number", 120},
-        {"string", 141},           {"object", 3},            {"array of integer", 12},
-        {"array of number", 2},    {"array of string", 5},   {"array of object", 2},
+        {"boolean", 96},          {"integer", 125},       {"number", 120},        {"string", 141},        {"object", 3},
+        {"array of integer", 12}, {"array of number", 2}, {"array of string", 5}, {"array of object", 2},
     };
     EXPECT_EQ(kinds, expected);
 }
@@ -57,8 +56,9 @@ TEST(OptionTable, FlagsFollowTheArgumentNameExceptTheNamedRows) {
         if (option.FromFile()) fileRows.insert(key + " " + option.flag);
     }
     EXPECT_EQ(exceptions, 38u);
-    EXPECT_EQ(fileRows, (std::set<std::string>{"add_mask_area.points --points-file", "edit_mask.definition --definition-file",
-                                                "keep_ranges --keep-ranges-file", "set_media_beats.ticks --ticks-file"}));
+    EXPECT_EQ(fileRows,
+              (std::set<std::string>{"add_mask_area.points --points-file", "edit_mask.definition --definition-file",
+                                     "keep_ranges --keep-ranges-file", "set_media_beats.ticks --ticks-file"}));
     EXPECT_EQ(OptionFor("any", "sequence_id")->flag, "--sequence-id");
     EXPECT_EQ(OptionFor("set_transition", "freeze_phase")->flag, "--freeze-phase");
     EXPECT_EQ(OptionFor("add_blank_clip", "color")->flag, "--color-hex");
@@ -155,7 +155,8 @@ TEST(OptionTable, ValidOptionsHints) {
     EXPECT_EQ(ValidOptionsHint(Tool("choreo_status")), "; choreo_status takes no options");
     EXPECT_EQ(ValidOptionsList(Tool("choreo_seek")), "--frame <frame>, --seconds <seconds>");
     const std::string lottie = ValidOptionsList(Tool("add_lottie"));
-    EXPECT_EQ(lottie.substr(lottie.size() - std::string("--lottie-json-file <file>").size()), "--lottie-json-file <file>");
+    EXPECT_EQ(lottie.substr(lottie.size() - std::string("--lottie-json-file <file>").size()),
+              "--lottie-json-file <file>");
     const std::string beats = ValidOptionsList(Tool("set_media_beats"));
     EXPECT_NE(beats.find("--ticks-file <file>"), std::string::npos) << beats;
 

@@ -31,14 +31,10 @@ struct Recorder {
 
 TEST(ResourceReaderTest, EditorResourcesBecomeOneReadOnlyToolCall) {
     const std::vector<std::pair<std::string, std::string>> rows = {
-        {"zorv://project/state", "project_state"},
-        {"zorv://project/media", "list_media"},
-        {"zorv://editor/transport", "transport_state"},
-        {"zorv://help/creative-reference", "creative_reference"},
-        {"zorv://editor/visual-catalog", "visual_catalog"},
-        {"zorv://editor/smart-clips", "smart_clips"},
-        {"zorv://capture/devices", "capture_devices"},
-        {"zorv://capture/status", "capture_status"},
+        {"zorv://project/state", "project_state"},          {"zorv://project/media", "list_media"},
+        {"zorv://editor/transport", "transport_state"},     {"zorv://help/creative-reference", "creative_reference"},
+        {"zorv://editor/visual-catalog", "visual_catalog"}, {"zorv://editor/smart-clips", "smart_clips"},
+        {"zorv://capture/devices", "capture_devices"},      {"zorv://capture/status", "capture_status"},
         {"zorv://export/status", "export_status"},
     };
     for (const auto& [uri, tool] : rows) {

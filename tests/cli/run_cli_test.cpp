@@ -50,15 +50,15 @@ TEST(VersionCommand, PrintsTextOrJsonByTheSecondArgumentOnly) {
 
 // Standard output on a full disk: every write and every flush fails.
 class FullBuffer : public std::streambuf {
-protected:
+  protected:
     int_type overflow(int_type) override { return traits_type::eof(); }
     std::streamsize xsputn(const char*, std::streamsize) override { return 0; }
 };
 
 TEST(Dispatch, OutputThatCannotBeWrittenFailsEveryCommandAlike) {
     const std::vector<std::vector<std::string>> commands = {
-        {"--version"}, {"--version", "--json"}, {"tools"}, {"tools", "--json"}, {"guide", "--json"},
-        {"user-guide"}, {"--help"}, {"tools", "--help"}, {}, {"ui_tree", "--help"},
+        {"--version"}, {"--version", "--json"}, {"tools"}, {"tools", "--json"},   {"guide", "--json"}, {"user-guide"},
+        {"--help"},    {"tools", "--help"},     {},        {"ui_tree", "--help"},
     };
     for (const auto& args : commands) {
         std::istringstream in;

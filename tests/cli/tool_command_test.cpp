@@ -1,5 +1,5 @@
-#include "automation/tool_types.h"
 #include "cli/tool_command.h"
+#include "automation/tool_types.h"
 
 #include <gtest/gtest.h>
 
@@ -72,9 +72,16 @@ TEST(PrintToolResult, ExitCodesByFailureCode) {
         int exit;
     };
     const Case cases[] = {
-        {"app_unavailable", 4}, {"export_busy", 5},       {"sequence_delete_refused", 5}, {"viewer_empty", 5},
-        {"timeout", 3},         {"command_failed", 3},    {"Export_busy", 3},             {"", 3},
-        {"export_busy ", 3},    {"native_dialog_active", 3},
+        {"app_unavailable", 4},
+        {"export_busy", 5},
+        {"sequence_delete_refused", 5},
+        {"viewer_empty", 5},
+        {"timeout", 3},
+        {"command_failed", 3},
+        {"Export_busy", 3},
+        {"", 3},
+        {"export_busy ", 3},
+        {"native_dialog_active", 3},
     };
     for (const Case& c : cases) {
         std::ostringstream out;

@@ -36,9 +36,9 @@ TEST(CrashArchiveNames, AttachmentNamesBecomePlainFileNames) {
         const char* clean;
     };
     const Row rows[] = {
-        {"notes.txt", "notes.txt"},         {"../../evil.txt", "evil.txt"},   {"C:\\Windows\\win.ini", "win.ini"},
-        {"C:boot.ini", "boot.ini"},         {"/etc/passwd", "passwd"},         {"..", "attachment"},
-        {"a/b/..", "attachment"},           {"dir/", "attachment"},            {"...", "attachment"},
+        {"notes.txt", "notes.txt"}, {"../../evil.txt", "evil.txt"}, {"C:\\Windows\\win.ini", "win.ini"},
+        {"C:boot.ini", "boot.ini"}, {"/etc/passwd", "passwd"},      {"..", "attachment"},
+        {"a/b/..", "attachment"},   {"dir/", "attachment"},         {"...", "attachment"},
         {".hidden", ".hidden"},
     };
     for (const Row& row : rows) EXPECT_EQ(CleanAttachmentName(row.name), row.clean) << row.name;
@@ -51,13 +51,17 @@ TEST(CrashArchiveNames, DefaultArchiveNameFollowsTheReport) {
 }
 
 class FakeDialogs : public platform::DialogService {
-public:
+  public:
     std::optional<fs::path> answer;
     platform::SaveDialogOptions asked;
-    std::optional<platform::AccessGrant> ChooseFolder(std::wstring_view, std::int32_t, const fs::path&) override { return {}; }
+    std::optional<platform::AccessGrant> ChooseFolder(std::wstring_view, std::int32_t, const fs::path&) override {
+        return {};
+    }
     void ChooseFolderAsync(std::wstring_view, std::int32_t, const fs::path&,
                            std::function<void(std::optional<platform::AccessGrant>)>) override {}
-    std::optional<fs::path> OpenFile(std::wstring_view, const std::vector<platform::FileFilter>&) override { return {}; }
+    std::optional<fs::path> OpenFile(std::wstring_view, const std::vector<platform::FileFilter>&) override {
+        return {};
+    }
     std::pair<std::optional<fs::path>, std::optional<platform::AccessGrant>> OpenFileWithGrant(
         std::wstring_view, const std::vector<platform::FileFilter>&) override {
         return {};
@@ -72,11 +76,13 @@ public:
         return answer;
     }
     void SaveFileAsync(const platform::SaveDialogOptions&, std::function<void(std::optional<fs::path>)>) override {}
-    platform::SaveChangesChoice AskSaveChanges(std::wstring_view) override { return platform::SaveChangesChoice::Cancel; }
+    platform::SaveChangesChoice AskSaveChanges(std::wstring_view) override {
+        return platform::SaveChangesChoice::Cancel;
+    }
 };
 
 class SaveCrashLogsTest : public TempFolderTest {
-protected:
+  protected:
     void SetUp() override {
         TempFolderTest::SetUp();
         platform::RegisterApplication();

@@ -43,7 +43,9 @@ TEST(CrashDialogLayout, At144EveryLengthIsOneAndAHalfTimes) {
     const CrashDialogLayout large = LayoutCrashDialogControls(Wide(144, true));
     EXPECT_EQ(ScaleForDpi(16, 144), 24);
     EXPECT_EQ(ScaleForDpi(30, 144), 45);
-    const auto scaled = [](PixelRect r) { return PixelRect{r.x * 3 / 2, r.y * 3 / 2, r.width * 3 / 2, r.height * 3 / 2}; };
+    const auto scaled = [](PixelRect r) {
+        return PixelRect{r.x * 3 / 2, r.y * 3 / 2, r.width * 3 / 2, r.height * 3 / 2};
+    };
     EXPECT_EQ(large.icon, scaled(small.icon));
     EXPECT_EQ(large.headline, scaled(small.headline));
     EXPECT_EQ(large.message, scaled(small.message));

@@ -2,6 +2,8 @@
 
 namespace wn::crash::testing {
 
-int RunCrashDialogProbe(const std::string&, const std::string&) { return 77; }
+int RunCrashDialogProbe(const std::string&, const std::string&) {
+    return 77;
+}
 
 }  // namespace wn::crash::testing

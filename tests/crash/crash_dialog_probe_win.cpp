@@ -7,13 +7,14 @@
 #include <vector>
 
 #include <windows.h>
+
 #include <shellapi.h>
 
 #include "crash/crash_dialog.h"
 #include "crash/crash_dialog_model.h"
 #include "platform/json.h"
-#include "platform/path_text.h"
 #include "platform/json_writer.h"
+#include "platform/path_text.h"
 #include "platform/text.h"
 
 namespace wn::crash::testing {
@@ -35,7 +36,8 @@ std::wstring WindowText(HWND window) {
     SendMessageTimeoutW(window, WM_GETTEXTLENGTH, 0, 0, SMTO_NORMAL, 5000, &length);
     std::wstring text(length + 1, L'\0');
     DWORD_PTR copied = 0;
-    SendMessageTimeoutW(window, WM_GETTEXT, text.size(), reinterpret_cast<LPARAM>(text.data()), SMTO_NORMAL, 5000, &copied);
+    SendMessageTimeoutW(window, WM_GETTEXT, text.size(), reinterpret_cast<LPARAM>(text.data()), SMTO_NORMAL, 5000,
+                        &copied);
     text.resize(copied);
     return text;
 }
@@ -84,8 +86,11 @@ Json Rect(HWND dialog, HWND control) {
     RECT r{};
     GetWindowRect(control, &r);
     MapWindowPoints(nullptr, dialog, reinterpret_cast<POINT*>(&r), 2);
-    return Json::MakeArray().PushBack(Json(static_cast<std::int64_t>(r.left))).PushBack(Json(static_cast<std::int64_t>(r.top)))
-        .PushBack(Json(static_cast<std::int64_t>(r.right - r.left))).PushBack(Json(static_cast<std::int64_t>(r.bottom - r.top)));
+    return Json::MakeArray()
+        .PushBack(Json(static_cast<std::int64_t>(r.left)))
+        .PushBack(Json(static_cast<std::int64_t>(r.top)))
+        .PushBack(Json(static_cast<std::int64_t>(r.right - r.left)))
+        .PushBack(Json(static_cast<std::int64_t>(r.bottom - r.top)));
 }
 
 Json Controls(HWND dialog) {
@@ -170,7 +175,8 @@ Json CopyWhileClipboardIsHeld(HWND dialog, const CrashDialogModel& model) {
         Json seen = Json::MakeObject();
         // The click returns when the button's work is done, unless a message box keeps it waiting.
         DWORD_PTR result = 0;
-        const bool returned = SendMessageTimeoutW(GetDlgItem(dialog, id), BM_CLICK, 0, 0, SMTO_NORMAL, 5000, &result) != 0;
+        const bool returned =
+            SendMessageTimeoutW(GetDlgItem(dialog, id), BM_CLICK, 0, 0, SMTO_NORMAL, 5000, &result) != 0;
         seen.Set("caption", WideToUtf8(WindowText(GetDlgItem(dialog, id))));
         HWND box = returned ? nullptr : WaitForDialog(model.product, dialog, 5000);
         seen.Set("box", WideToUtf8(box != nullptr ? WindowText(GetDlgItem(box, 0xFFFF)) : L""));
@@ -187,8 +193,9 @@ void Drive(HWND dialog, const CrashDialogModel& model, const std::wstring& saveT
     seen.Set("style", Json(static_cast<std::uint64_t>(static_cast<DWORD>(GetWindowLongPtrW(dialog, GWL_STYLE)))));
     RECT client{};
     GetClientRect(dialog, &client);
-    seen.Set("client", Json::MakeArray().PushBack(Json(static_cast<std::int64_t>(client.right))).PushBack(
-                           Json(static_cast<std::int64_t>(client.bottom))));
+    seen.Set("client", Json::MakeArray()
+                           .PushBack(Json(static_cast<std::int64_t>(client.right)))
+                           .PushBack(Json(static_cast<std::int64_t>(client.bottom))));
     seen.Set("controls", Controls(dialog));
     seen.Set("details", WideToUtf8(WindowText(GetDlgItem(dialog, kCrashDetailsId))));
     const LRESULT defId = SendMessageW(dialog, DM_GETDEFID, 0, 0);
@@ -254,9 +261,10 @@ int RunCrashDialogProbe(const std::string& folder, const std::string& outputPath
     const auto opened = std::chrono::steady_clock::now();
     ShowCrashDialog(model);
     driver.join();
-    seen.Set("dialog_ms", Json(static_cast<std::int64_t>(std::chrono::duration_cast<std::chrono::milliseconds>(
-                                                             std::chrono::steady_clock::now() - opened)
-                                                             .count())));
+    seen.Set(
+        "dialog_ms",
+        Json(static_cast<std::int64_t>(
+            std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - opened).count())));
     std::string text;
     platform::AppendJsonValue(text, seen, 2, 0);
     std::ofstream(platform::PathFromUtf8(outputPath), std::ios::binary) << text;

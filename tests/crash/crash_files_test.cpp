@@ -67,7 +67,7 @@ TEST(CrashFileNames, StampsHaveTheirFixedShape) {
 }
 
 class PruneTest : public TempFolderTest {
-protected:
+  protected:
     std::set<std::string> Names() {
         std::set<std::string> names;
         for (const auto& entry : fs::directory_iterator(folder_)) names.insert(entry.path().filename().string());
@@ -87,12 +87,15 @@ TEST_F(PruneTest, KeepsTheNewestCrashesWithAllTheirFiles) {
     }
     EXPECT_EQ(Prune(2), 6u);
     // -10 came after -2 in the same second, whatever the text order says.
-    EXPECT_EQ(Names(), (std::set<std::string>{"zorvane-crash-20260102-000000-10.log", "zorvane-crash-20260103-000000.log"}));
+    EXPECT_EQ(Names(),
+              (std::set<std::string>{"zorvane-crash-20260102-000000-10.log", "zorvane-crash-20260103-000000.log"}));
 }
 
 TEST_F(PruneTest, LeavesOtherFilesAndFoldersAlone) {
     for (int day = 1; day <= 12; ++day) {
-        Write(folder_ / ("zorvane-crash-202601" + std::string(day < 10 ? "0" : "") + std::to_string(day) + "-000000.log"), "x");
+        Write(
+            folder_ / ("zorvane-crash-202601" + std::string(day < 10 ? "0" : "") + std::to_string(day) + "-000000.log"),
+            "x");
     }
     Write(folder_ / "notes-crash-summary.txt", "my notes");
     Write(folder_ / "other-crash-20200101-000000.log", "another program");

@@ -28,9 +28,9 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
-#include <vector>
 #include <string>
 #include <thread>
+#include <vector>
 
 #ifdef _WIN32
 #include <windows.h>
@@ -39,10 +39,10 @@
 #include "crash/crash_archive.h"
 #include "crash/crash_bound.h"
 #include "crash/crash_dialog.h"
-#include "crash_dialog_probe.h"
 #include "crash/crash_reporting.h"
 #include "crash/crash_state.h"
 #include "crash/crash_test_hooks.h"
+#include "crash_dialog_probe.h"
 #include "platform/app_identity.h"
 #include "platform/path_text.h"
 #include "platform/text.h"
@@ -113,13 +113,12 @@ void CloseDialogLate(const std::string& outputPath) {
         const auto shown = std::chrono::steady_clock::now();
         std::this_thread::sleep_for(std::chrono::milliseconds(3 * wn::crash::CrashBoundMilliseconds()));
         if (IsWindow(search.found) && IsWindowVisible(search.found)) {
-            openMs = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - shown)
-                         .count();
+            openMs =
+                std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - shown).count();
         }
     }
 #endif
-    std::ofstream(wn::platform::PathFromUtf8(outputPath), std::ios::binary)
-        << "{\"open_ms\": " << openMs << "}\n";
+    std::ofstream(wn::platform::PathFromUtf8(outputPath), std::ios::binary) << "{\"open_ms\": " << openMs << "}\n";
 #ifdef _WIN32
     if (search.found != nullptr) PostMessageW(search.found, WM_CLOSE, 0, 0);
 #endif
@@ -138,7 +137,9 @@ struct Job {
     virtual void Run() = 0;
 };
 
-__attribute__((noinline)) void RunJob(Job* job) { job->Run(); }
+__attribute__((noinline)) void RunJob(Job* job) {
+    job->Run();
+}
 
 Job::Job() {
     Job* volatile self = this;
@@ -224,9 +225,12 @@ int main(int argc, char** argv) {
         const std::string reportName = wn::platform::PathToUtf8(wn::platform::PathFromUtf8(report).filename());
         wn::crash::CrashAttachmentsProvider() = [reportName, limits] {
             return std::vector<wn::crash::CrashAttachment>{
-                {reportName, "first attachment"},  {reportName, "second attachment"},
-                {"../../evil.txt", "evil"},        {"C:\\Windows\\win.ini", "ini"},
-                {"..", "dots"},                    {"", "nameless"},
+                {reportName, "first attachment"},
+                {reportName, "second attachment"},
+                {"../../evil.txt", "evil"},
+                {"C:\\Windows\\win.ini", "ini"},
+                {"..", "dots"},
+                {"", "nameless"},
                 {"big.bin", std::string(static_cast<std::size_t>(limits.member) + 1, 'b')},
             };
         };

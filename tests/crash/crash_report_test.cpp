@@ -8,6 +8,7 @@
 
 #ifdef _WIN32
 #include <windows.h>
+
 #include <shellapi.h>
 #endif
 
@@ -80,7 +81,8 @@ TEST(CrashReportText, LayoutByteForByte) {
         L"Build: Nov 22 2026 14:17:40 (Release, GCC 12.2.0)\n"
         L"Framework: built Nov 22 2026 14:08:20\n"
         L"Platform: Windows\n"
-        L"Session: started " + FormatLocalTime(in.startTime) + L", crashed " + FormatLocalTime(in.now) +
+        L"Session: started " +
+        FormatLocalTime(in.startTime) + L", crashed " + FormatLocalTime(in.now) +
         L" (uptime 1:02:03)\n"
         L"Process: zorv.exe (PID 4242), thread 7 (UI thread)\n"
         L"Report: C:\\Data\\Crashes\\x.log\n"
@@ -102,7 +104,9 @@ TEST(CrashReportText, LayoutByteForByte) {
         L"\nConfiguration\n"
         L"  Executable: C:\\Program Files\\Zorvane\\zorv.exe\n"
         L"  Data directory: C:\\Data\n"
-        L"  Settings: " + platform::JoinPathText(L"C:\\Data", L"settings.json") + L"\n"
+        L"  Settings: " +
+        platform::JoinPathText(L"C:\\Data", L"settings.json") +
+        L"\n"
         L"  UI language: en (requested auto), system de\n"
         L"  Theme: dark\n"
         L"  Command line: zorv mcp --evil\n"
@@ -156,7 +160,9 @@ TEST(CrashReportText, SparseReport) {
         L"Build: (Release, GCC 12.2.0)\n"
         L"Framework: built Nov 22 2026 14:08:20\n"
         L"Platform: Linux\n"
-        L"Crashed: " + FormatLocalTime(0) + L"\n"
+        L"Crashed: " +
+        FormatLocalTime(0) +
+        L"\n"
         L"Process: zorv (PID 9), thread 9\n"
         L"Report: /d/x.log\n"
         L"\nException\n"
@@ -193,13 +199,16 @@ TEST(CrashReportText, FoldedValues) {
 
 TEST(CrashReportSecrets, EnvironmentValuesOfSecretNamesAreMasked) {
     const std::vector<std::pair<std::wstring, std::wstring>> entries = {
-        {L"ZORVANE_DATA_DIR", L"/d"},      {L"ZORVANE_API_KEY", L"hunter2"}, {L"WN_CRASH_TEST", L"av"},
-        {L"WN_Token", L"t0k"},             {L"zorvane_x", L"lower"},         {L"PATH", L"/bin"},
-        {L"ZORVANE_DB_PASSWORD", L"pw"},   {L"WN_SECRETS", L"s"},            {L"ZORVANE_MONKEY", L"banana"},
+        {L"ZORVANE_DATA_DIR", L"/d"},    {L"ZORVANE_API_KEY", L"hunter2"},
+        {L"WN_CRASH_TEST", L"av"},       {L"WN_Token", L"t0k"},
+        {L"zorvane_x", L"lower"},        {L"PATH", L"/bin"},
+        {L"ZORVANE_DB_PASSWORD", L"pw"}, {L"WN_SECRETS", L"s"},
+        {L"ZORVANE_MONKEY", L"banana"},
     };
-    EXPECT_EQ(SelectPrefixedEnvironment(entries, L"ZORVANE_"),
-              (std::vector<std::wstring>{L"ZORVANE_DATA_DIR=/d", L"ZORVANE_API_KEY=***", L"WN_CRASH_TEST=av", L"WN_Token=***",
-                                         L"ZORVANE_DB_PASSWORD=***", L"WN_SECRETS=***", L"ZORVANE_MONKEY=***"}));
+    EXPECT_EQ(
+        SelectPrefixedEnvironment(entries, L"ZORVANE_"),
+        (std::vector<std::wstring>{L"ZORVANE_DATA_DIR=/d", L"ZORVANE_API_KEY=***", L"WN_CRASH_TEST=av", L"WN_Token=***",
+                                   L"ZORVANE_DB_PASSWORD=***", L"WN_SECRETS=***", L"ZORVANE_MONKEY=***"}));
 }
 
 TEST(CrashReportSecrets, CommandLineValuesOfSecretOptionsAreMasked) {
@@ -211,14 +220,17 @@ TEST(CrashReportSecrets, CommandLineValuesOfSecretOptionsAreMasked) {
     };
     const Row rows[] = {
         {{L"zorv", L"mcp"}, L"zorv mcp", L"zorv mcp"},
-        {{L"zorv", L"tool", L"--api-key", L"abc", L"--name", L"x"}, L"zorv tool --api-key *** --name x",
+        {{L"zorv", L"tool", L"--api-key", L"abc", L"--name", L"x"},
+         L"zorv tool --api-key *** --name x",
          L"zorv tool --api-key *** --name x"},
         {{L"zorv", L"--api-key", L"a b", L"next"}, L"zorv --api-key *** next", L"zorv --api-key *** next"},
         {{L"zorv", L"--token=abc", L"--x=1"}, L"zorv --token=*** --x=1", L"zorv --token=*** --x=1"},
         {{L"zorv", L"--token=quoted tv2"}, L"zorv --token=***", L"zorv --token=***"},
-        {{L"zorv", L"--secret=x\"y z", L"--Password", L"it's \"here\""}, L"zorv --secret=*** --Password ***",
+        {{L"zorv", L"--secret=x\"y z", L"--Password", L"it's \"here\""},
+         L"zorv --secret=*** --Password ***",
          L"zorv --secret=*** --Password ***"},
-        {{L"C:\\p q\\zorv.exe", L"/Password", L"a b", L"next"}, L"\"C:\\p q\\zorv.exe\" /Password *** next",
+        {{L"C:\\p q\\zorv.exe", L"/Password", L"a b", L"next"},
+         L"\"C:\\p q\\zorv.exe\" /Password *** next",
          L"'C:\\p q\\zorv.exe' /Password *** next"},
         {{L"zorv", L"PASSWORD=x"}, L"zorv PASSWORD=***", L"zorv PASSWORD=***"},
         {{L"zorv", L"--my key=v w"}, L"zorv \"--my key=\"***", L"zorv '--my key='***"},
@@ -338,7 +350,7 @@ TEST(CrashNotice, TwoLinesNamingTheReport) {
 }
 
 class LogTailTest : public TempFolderTest {
-protected:
+  protected:
     std::wstring Tail(const std::string& bytes, std::uint64_t limit = 6144) {
         Write(folder_ / "log.txt", bytes);
         return ReadLogTail(platform::PathToWide(folder_ / "log.txt"), limit);

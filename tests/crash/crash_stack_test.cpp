@@ -10,9 +10,11 @@ TEST(FrameText, EveryFormOfAFrameLine) {
     FrameSource source{true, L"C:\\src\\crash\\crash_test_hooks.cpp", 87};
     EXPECT_EQ(FormatModuleFrame(L"zorv.exe", 0x2EFF9, symbol, source),
               L"zorv.exe!wn::crash::TriggerCrashTest+0x13E  [crash_test_hooks.cpp:87]");
-    EXPECT_EQ(FormatModuleFrame(L"zorv.exe", 0x2EFF9, symbol, FrameSource{}), L"zorv.exe!wn::crash::TriggerCrashTest+0x13E");
+    EXPECT_EQ(FormatModuleFrame(L"zorv.exe", 0x2EFF9, symbol, FrameSource{}),
+              L"zorv.exe!wn::crash::TriggerCrashTest+0x13E");
     EXPECT_EQ(FormatModuleFrame(L"zorv.exe", 0x2EFF9, FrameSymbol{}, FrameSource{}), L"zorv.exe+0x2EFF9");
-    EXPECT_EQ(FormatModuleFrame(L"zorv", 0xA, FrameSymbol{}, FrameSource{true, L"/src/a.cpp", 3}), L"zorv  [a.cpp:3]+0xA");
+    EXPECT_EQ(FormatModuleFrame(L"zorv", 0xA, FrameSymbol{}, FrameSource{true, L"/src/a.cpp", 3}),
+              L"zorv  [a.cpp:3]+0xA");
     EXPECT_EQ(FormatLooseFrame(0x7FF612345678), L"0x00007FF612345678");
 }
 

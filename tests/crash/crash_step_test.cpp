@@ -23,14 +23,18 @@ void WaitForRelease() {
 }
 
 void Returns(void*) {}
-void Hangs(void*) { WaitForRelease(); }
+void Hangs(void*) {
+    WaitForRelease();
+}
 void DoneThenDialog(void*) {
     MarkCrashStepDone();
     WaitForRelease();
     g_ended.store(true);
 }
 // What a crash handler does on a step's thread, short of parking the thread for good.
-void Crashes(void*) { NoteCrashStepFailed(); }
+void Crashes(void*) {
+    NoteCrashStepFailed();
+}
 void DoneThenCrashes(void*) {
     MarkCrashStepDone();
     WaitForRelease();

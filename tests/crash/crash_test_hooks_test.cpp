@@ -30,9 +30,17 @@ TEST(CrashTestDelay, ParsedAndClamped) {
         std::uint32_t delay;
     };
     const Row rows[] = {
-        {L"0", 0},          {L"250", 250},      {L"  42ms", 42},   {L"+7", 7},
-        {L"-1", 0},         {L"-999999999999", 0}, {L"abc", 0},    {L"", 0},
-        {L"4294967295", 4294967295u}, {L"4294967296", 4294967295u}, {L"99999999999999999999999", 4294967295u},
+        {L"0", 0},
+        {L"250", 250},
+        {L"  42ms", 42},
+        {L"+7", 7},
+        {L"-1", 0},
+        {L"-999999999999", 0},
+        {L"abc", 0},
+        {L"", 0},
+        {L"4294967295", 4294967295u},
+        {L"4294967296", 4294967295u},
+        {L"99999999999999999999999", 4294967295u},
         {L"\t12", 12},
     };
     for (const Row& row : rows) EXPECT_EQ(ParseCrashTestDelay(row.text), row.delay) << platform::WideToUtf8(row.text);
@@ -48,7 +56,7 @@ TEST(CrashTestThread, UiOnlyByNameOrWithTheDialog) {
 
 // Sets a variable for one test and puts the old value back.
 class ScopedVariable {
-public:
+  public:
     ScopedVariable(const char* name, const char* value) : name_(name), previous_(platform::GetEnvironmentUtf8(name)) {
         if (value) {
             EXPECT_TRUE(platform::SetEnvironmentUtf8(name, value));
@@ -64,7 +72,7 @@ public:
         }
     }
 
-private:
+  private:
     std::string name_;
     std::optional<std::string> previous_;
 };
@@ -94,7 +102,7 @@ TEST(CrashDialogSwitches, OnlyTheExactValuesSuppress) {
         bool suppressed;
     };
     const Row rows[] = {
-        {nullptr, nullptr, false}, {"1", nullptr, true},  {"01", nullptr, false}, {"true", nullptr, false},
+        {nullptr, nullptr, false}, {"1", nullptr, true},   {"01", nullptr, false}, {"true", nullptr, false},
         {nullptr, "0", true},      {nullptr, "00", false}, {nullptr, "1", false},  {"0", "1", false},
     };
     for (const Row& row : rows) {
@@ -169,7 +177,8 @@ TEST_F(CrashOptionsTest, FallbackFolderIsThisUsersOwn) {
          false},
         {"a link to a private folder", [&] { fs::create_directory_symlink(elsewhere, own); }, false},
         {"a file", [&] { Write(own, "x"); }, false},
-        {"another owner's", [&] {
+        {"another owner's",
+         [&] {
              fs::create_directory(own);
              fs::permissions(own, fs::perms::owner_all);
              // Only root can give a folder away; as anyone else the row is a private folder of ours.

@@ -97,7 +97,7 @@ TEST(LinkEndpoint, RefusesWhatItCannotSend) {
 
 // A raw editor side: the transport alone, so the test controls every byte the endpoint reads.
 class RawEditor {
-public:
+  public:
     explicit RawEditor(std::string nonce) : nonce_(std::move(nonce)) {
         thread_ = std::thread([this] {
             LinkOptions options;
@@ -133,11 +133,13 @@ public:
         return received_;
     }
     static std::string Line(const std::string& id, const std::string& type, const std::string& payload) {
-        return "{\"id\":\"" + id + "\",\"payload\":" + payload + ",\"protocol\":\"wn-link\",\"sender\":\"editor\","
-               "\"type\":\"" + type + "\",\"version\":1}\n";
+        return "{\"id\":\"" + id + "\",\"payload\":" + payload +
+               ",\"protocol\":\"wn-link\",\"sender\":\"editor\","
+               "\"type\":\"" +
+               type + "\",\"version\":1}\n";
     }
 
-private:
+  private:
     std::string nonce_;
     std::unique_ptr<detail::NativeTransport> transport_ = detail::CreateNativeTransport();
     std::atomic<bool> stop_{false};
@@ -214,7 +216,7 @@ TEST(LinkEndpoint, OversizeLineEndsTheConnectionWithItsText) {
 // so the worker's read wait lasts that long unless the wake signal or the pipe ends it. Each
 // row shows an event that must end it.
 class LinkEndpointWake : public ::testing::Test {
-protected:
+  protected:
     void StartConnected(std::uint64_t maxQueue = 256) {
         LinkOptions options = Options("client", nonce_, false);
         options.heartbeatIntervalMs = 20000;

@@ -19,7 +19,8 @@ TEST(LinkMessageCodec, WritesTheExactWireLine) {
     request.id = "zorvane-client-0a1b2c3d-1";
     request.kind = LinkMessageKind::AutomationRequest;
     request.sender = "zorvane-client";
-    request.payload = Object(R"({"tool":"frame_image","request_id":"zorvane-client-0a1b2c3d-1","arguments":{"z":1,"a":[true,null]}})");
+    request.payload = Object(
+        R"({"tool":"frame_image","request_id":"zorvane-client-0a1b2c3d-1","arguments":{"z":1,"a":[true,null]}})");
     EXPECT_EQ(SerializeLinkMessage(request),
               "{\"id\":\"zorvane-client-0a1b2c3d-1\",\"payload\":{\"arguments\":{\"a\":[true,null],\"z\":1},"
               "\"request_id\":\"zorvane-client-0a1b2c3d-1\",\"tool\":\"frame_image\"},\"protocol\":\"wn-link\","
@@ -46,8 +47,9 @@ TEST(LinkMessageCodec, ReadsAResponseLine) {
     EXPECT_EQ(message.sender, "zorvane");
     EXPECT_EQ(message.payload.Get("request_id").AsString(), "r-1");
     // A version of 1.0 is 1.
-    EXPECT_TRUE(ParseLinkMessage(R"({"id":"i","payload":{},"protocol":"wn-link","sender":"s","type":"Heartbeat","version":1.0})",
-                                 &message, &error));
+    EXPECT_TRUE(ParseLinkMessage(
+        R"({"id":"i","payload":{},"protocol":"wn-link","sender":"s","type":"Heartbeat","version":1.0})", &message,
+        &error));
     EXPECT_EQ(message.kind, LinkMessageKind::Heartbeat);
 }
 

@@ -49,7 +49,8 @@ TEST(NativeTransport, PipeNameComesFromUserAndNonce) {
 
 TEST(NativeTransport, ClientWaitsForTheServerAndStopEndsTheWait) {
     LinkOptions options;
-    options.sessionNonce = "transport-test-" + std::to_string(std::chrono::steady_clock::now().time_since_epoch().count());
+    options.sessionNonce =
+        "transport-test-" + std::to_string(std::chrono::steady_clock::now().time_since_epoch().count());
     std::atomic<bool> stop{false};
     auto client = CreateNativeTransport();
     std::string error;
@@ -98,7 +99,7 @@ TEST(NativeTransport, ClientWaitsForTheServerAndStopEndsTheWait) {
 // A listener at the nonce's socket that never accepts, its backlog already full, as a stopped
 // editor leaves it: every further connect finds no room.
 class FullListener {
-public:
+  public:
     explicit FullListener(const std::string& path) : path_(path) {
         mkdir(std::filesystem::path(path).parent_path().c_str(), 0700);
         sockaddr_un address{};
@@ -125,7 +126,7 @@ public:
     }
     bool Full() const { return full_; }
 
-private:
+  private:
     std::string path_;
     std::vector<int> sockets_;
     bool full_ = false;

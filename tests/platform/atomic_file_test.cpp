@@ -21,7 +21,7 @@ using wn::platform::AtomicPublishResult;
 namespace {
 
 class AtomicFileTest : public wn::test_support::TempFolderTest {
-protected:
+  protected:
     static std::string Read(const fs::path& path) {
         std::ifstream in(path, std::ios::binary);
         std::stringstream text;
@@ -138,8 +138,8 @@ TEST_F(AtomicFileTest, HeldNamedLockMakesPublishBusyWithoutWaiting) {
 }
 
 TEST_F(AtomicFileTest, TargetChangedDuringWriteIsConflictAndKeepsOtherContent) {
-    const std::vector<std::pair<std::string, bool>> cases = {{"appears.txt", false}, {"rewritten.txt", true},
-                                                             {"vanishes.txt", true}};
+    const std::vector<std::pair<std::string, bool>> cases = {
+        {"appears.txt", false}, {"rewritten.txt", true}, {"vanishes.txt", true}};
     for (const auto& [name, existsBefore] : cases) {
         const fs::path target = folder_ / name;
         if (existsBefore) Write(target, "original");
@@ -170,24 +170,26 @@ TEST_F(AtomicFileTest, CreateNewOnlyEverAddsAFile) {
 
     // Already there: the writer is not called.
     bool called = false;
-    EXPECT_EQ(AtomicPublish(fresh,
-                            [&](const fs::path&) {
-                                called = true;
-                                return true;
-                            },
-                            AtomicPublishMode::CreateNew),
+    EXPECT_EQ(AtomicPublish(
+                  fresh,
+                  [&](const fs::path&) {
+                      called = true;
+                      return true;
+                  },
+                  AtomicPublishMode::CreateNew),
               AtomicPublishResult::Conflict);
     EXPECT_FALSE(called);
     EXPECT_EQ(Read(fresh), "new");
 
     // Made by another writer while this one wrote: theirs stays.
     const fs::path raced = folder_ / "raced.png";
-    EXPECT_EQ(AtomicPublish(raced,
-                            [&](const fs::path& temp) {
-                                Write(raced, "theirs");
-                                return wn::platform::WriteFileNoFollow(temp, "mine", 4);
-                            },
-                            AtomicPublishMode::CreateNew),
+    EXPECT_EQ(AtomicPublish(
+                  raced,
+                  [&](const fs::path& temp) {
+                      Write(raced, "theirs");
+                      return wn::platform::WriteFileNoFollow(temp, "mine", 4);
+                  },
+                  AtomicPublishMode::CreateNew),
               AtomicPublishResult::Conflict);
     EXPECT_EQ(Read(raced), "theirs");
     EXPECT_EQ(Names(), (std::vector<std::string>{"fresh.png", "raced.png"}));

@@ -12,13 +12,20 @@ using wn::platform::Base64Decode;
 using wn::platform::Base64Encode;
 using wn::platform::Base64EncodeBytes;
 
-std::vector<std::uint8_t> Bytes(std::string_view text) { return {text.begin(), text.end()}; }
+std::vector<std::uint8_t> Bytes(std::string_view text) {
+    return {text.begin(), text.end()};
+}
 
 // RFC 4648, section 10.
 TEST(Base64, Rfc4648Vectors) {
     const std::pair<std::string, std::string> vectors[] = {
-        {"", ""},           {"f", "Zg=="},         {"fo", "Zm8="},         {"foo", "Zm9v"},
-        {"foob", "Zm9vYg=="}, {"fooba", "Zm9vYmE="}, {"foobar", "Zm9vYmFy"},
+        {"", ""},
+        {"f", "Zg=="},
+        {"fo", "Zm8="},
+        {"foo", "Zm9v"},
+        {"foob", "Zm9vYg=="},
+        {"fooba", "Zm9vYmE="},
+        {"foobar", "Zm9vYmFy"},
     };
     for (const auto& [plain, encoded] : vectors) {
         EXPECT_EQ(Base64EncodeBytes(Bytes(plain)), encoded);
@@ -32,8 +39,8 @@ TEST(Base64, Rfc4648Vectors) {
 }
 
 TEST(Base64, StrictDecodingRefuses) {
-    const char* bad[] = {"Zg=",  "Zg",   "Z",        "Zm9v Zg==", "Zm9v\nZg==", "Zm-v", "Zm_v",   "=Zm9",
-                         "Z=m9", "Zm=v", "Zg==Zm9v", "Zm9=Zm9v",  "Zg=a",      "Z===", "Zm9v====", "Zm9\xC3"};
+    const char* bad[] = {"Zg=",  "Zg",   "Z",        "Zm9v Zg==", "Zm9v\nZg==", "Zm-v", "Zm_v",     "=Zm9",
+                         "Z=m9", "Zm=v", "Zg==Zm9v", "Zm9=Zm9v",  "Zg=a",       "Z===", "Zm9v====", "Zm9\xC3"};
     for (const char* text : bad) {
         std::vector<std::uint8_t> out{9};
         EXPECT_FALSE(Base64Decode(text, &out)) << text;

@@ -15,7 +15,7 @@ namespace {
 namespace fs = std::filesystem;
 
 class DataFoldersTest : public test_support::TempFolderTest {
-protected:
+  protected:
     void SetUp() override {
         RegisterApplication();
         previousDirectory_ = fs::current_path();
@@ -32,7 +32,8 @@ TEST_F(DataFoldersTest, OverrideHoldsTheRootAndItsFolders) {
     const auto folders = ResolveDataFolders();
     ASSERT_TRUE(folders);
     EXPECT_EQ(PathFromWide(folders->root), folder_ / "d");
-    for (const char* sub : {"Cache", "Autosave", "Cache/peaks", "Cache/filmstrips", "Cache/proxies", "Cache/previews"}) {
+    for (const char* sub :
+         {"Cache", "Autosave", "Cache/peaks", "Cache/filmstrips", "Cache/proxies", "Cache/previews"}) {
         EXPECT_TRUE(fs::is_directory(folder_ / "d" / PathFromUtf8(sub))) << sub;
     }
     EXPECT_EQ(folders->workspacesFile, folders->secondWorkspacesFile);

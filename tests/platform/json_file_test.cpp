@@ -1,5 +1,5 @@
-#include "platform/json.h"
 #include "platform/json_file.h"
+#include "platform/json.h"
 #include "platform/path_text.h"
 #include "test_support/temp_folder.h"
 
@@ -21,7 +21,7 @@ using wn::platform::Json;
 using wn::platform::ReadJsonFile;
 
 class JsonFileTest : public wn::test_support::TempFolderTest {
-protected:
+  protected:
     std::filesystem::path Write(const std::string& name, const std::string& bytes) {
         const auto path = folder_ / wn::platform::PathFromUtf8(name);
         std::ofstream(path, std::ios::binary) << bytes;

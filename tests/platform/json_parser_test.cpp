@@ -1,5 +1,5 @@
-#include "platform/json.h"
 #include "json_print.h"
+#include "platform/json.h"
 
 #include <gtest/gtest.h>
 
@@ -19,7 +19,9 @@ Json Doc(std::string_view text) {
     return value;
 }
 
-std::string Nested(int depth) { return std::string(static_cast<std::size_t>(depth), '[') + std::string(static_cast<std::size_t>(depth), ']'); }
+std::string Nested(int depth) {
+    return std::string(static_cast<std::size_t>(depth), '[') + std::string(static_cast<std::size_t>(depth), ']');
+}
 
 std::string ParseError(std::string_view text, bool rejectDuplicates = false) {
     Json out;
@@ -72,7 +74,9 @@ TEST(JsonParser, MalformedTextGivesMessageAndOffset) {
         {"\"\\u", "bad \\u escape at byte 3"},
         {"{\"a\":1,\"a\":2}", "ok: {\"a\":2}"},
         {"\f1", "invalid number at byte 0"},
-        {"\xC2\xA0""1", "invalid number at byte 0"},
+        {"\xC2\xA0"
+         "1",
+         "invalid number at byte 0"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(ParseError(c.text), c.error) << "text: " << c.text;
@@ -133,7 +137,9 @@ TEST(JsonParser, StringEscapesAndRawBytes) {
         {R"("\uD83Dx")", "\xEF\xBF\xBDx"},
         {R"("\uD83D\n")", "\xEF\xBF\xBD\n"},
         {R"("\uD83D\uD83D\uDE00")", "\xEF\xBF\xBD\xEF\xBF\xBD"},
-        {R"("\u00e9\u20AC\u0041")", "\xC3\xA9\xE2\x82\xAC" "A"},
+        {R"("\u00e9\u20AC\u0041")",
+         "\xC3\xA9\xE2\x82\xAC"
+         "A"},
         {R"("\u0000")", std::string(1, '\0')},
         {R"("\"\\\/\b\f\n\r\t")", "\"\\/\b\f\n\r\t"},
         {"\"a\nb\tc\x01\"", "a\nb\tc\x01"},
@@ -296,7 +302,8 @@ TEST(JsonParser, RoundTripOfAWrittenDocument) {
             .Set("x", (i + 0.5) / 7.0)
             .Set("neg", -i)
             .Set("big", std::uint64_t{18446744073709551615u} - static_cast<std::uint64_t>(i))
-            .Set("text", std::string("line\n\"quoted\"\t\\ \x01 \xC3\xA9 ") + std::string(static_cast<std::size_t>(i), 'z'));
+            .Set("text",
+                 std::string("line\n\"quoted\"\t\\ \x01 \xC3\xA9 ") + std::string(static_cast<std::size_t>(i), 'z'));
         doc.Set(key, item);
         doc.Set("list", Json(doc.Get("list")).PushBack(item));
     }

@@ -6,5 +6,7 @@
 #include <ostream>
 
 namespace wn::platform {
-inline void PrintTo(const Json& value, std::ostream* out) { *out << value.Dump(); }
+inline void PrintTo(const Json& value, std::ostream* out) {
+    *out << value.Dump();
+}
 }  // namespace wn::platform

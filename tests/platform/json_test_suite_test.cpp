@@ -42,7 +42,9 @@ std::string ReadBytes(const std::filesystem::path& path) {
     return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
-std::string Name(const std::filesystem::path& path) { return wn::platform::PathToUtf8(path.filename()); }
+std::string Name(const std::filesystem::path& path) {
+    return wn::platform::PathToUtf8(path.filename());
+}
 
 // Texts of the n_ group this parser accepts on purpose: bytes inside a string are kept as they stand.
 const std::map<std::string, std::string> kAcceptedOnPurpose = {

@@ -1,5 +1,5 @@
-#include "platform/json.h"
 #include "json_print.h"
+#include "platform/json.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
-#include "platform/json.h"
 #include "platform/json_writer.h"
+#include "platform/json.h"
 #include "platform/text.h"
 
 #include <gtest/gtest.h>
@@ -146,9 +146,20 @@ TEST(JsonWriter, EscapesAtEveryOffsetOfLongTexts) {
 
 // Multi-byte sequences, whole or broken, at every offset of short and long texts, alone and in runs.
 TEST(JsonWriter, Utf8SequencesAtEveryOffset) {
-    const char* pieces[] = {"\xC3\xA9", "\xE2\x82\xAC", "\xF0\x9F\x98\x80", "\xE6\x97\xA5\xE6\x9C\xAC\xE8\xAA\x9E",
-                            "\xE2\x82", "\xF0\x9F\x98", "\x80", "\xBF\xBF", "\xED\xA0\x80", "\xC1\xBF",
-                            "\xF4\x90\x80\x80", "\xF8\x88\x80\x80\x80", "\xC3\xA9\xFF\xC3\xA9", "\xC3\"\xA9"};
+    const char* pieces[] = {"\xC3\xA9",
+                            "\xE2\x82\xAC",
+                            "\xF0\x9F\x98\x80",
+                            "\xE6\x97\xA5\xE6\x9C\xAC\xE8\xAA\x9E",
+                            "\xE2\x82",
+                            "\xF0\x9F\x98",
+                            "\x80",
+                            "\xBF\xBF",
+                            "\xED\xA0\x80",
+                            "\xC1\xBF",
+                            "\xF4\x90\x80\x80",
+                            "\xF8\x88\x80\x80\x80",
+                            "\xC3\xA9\xFF\xC3\xA9",
+                            "\xC3\"\xA9"};
     for (std::size_t length : {1u, 7u, 8u, 15u, 16u, 17u, 24u, 25u, 33u, 40u}) {
         for (std::size_t at = 0; at <= length; ++at) {
             for (const char* piece : pieces) {
@@ -191,8 +202,8 @@ TEST(JsonWriter, MembersKeepTheRuleOnEveryPath) {
     members.Set("h", std::string(30, 'v'));
     members.Set(std::string(30, 'k'), 7);
     EXPECT_EQ(members.Dump(), R"({"a":null,"b":true,"c":false,"d":-9223372036854775808,"e":18446744073709551615,)"
-                              R"("f":1.5,"g":[],"h":")" + std::string(30, 'v') + R"(",")" + std::string(30, 'k') +
-                                  R"(":7})");
+                              R"("f":1.5,"g":[],"h":")" +
+                                  std::string(30, 'v') + R"(",")" + std::string(30, 'k') + R"(":7})");
 }
 
 TEST(JsonWriter, CompactAndIndentedForms) {

@@ -37,7 +37,7 @@ TEST(SystemFactsRules, VersionText) {
 
 TEST(SystemFactsRules, ArchitectureNames) {
     const std::pair<std::uint16_t, std::wstring> cases[] = {
-        {0, L"x86 running a x64 process"}, {5, L"arm running a x64 process"},   {9, L"x64"},
+        {0, L"x86 running a x64 process"},    {5, L"arm running a x64 process"},     {9, L"x64"},
         {12, L"arm64 running a x64 process"}, {6, L"unknown running a x64 process"},
     };
     for (const auto& [value, expected] : cases) {
@@ -95,8 +95,10 @@ TEST(SystemFactsSources, CpuInfoCountsDistinctCores) {
     for (int socket = 0; socket < 2; ++socket) {
         for (int thread = 0; thread < 2; ++thread) {
             for (int core = 0; core < 2; ++core) {
-                text += "processor\t: " + std::to_string(processor++) + "\nmodel name\t: Example CPU @ 3.00GHz\n"
-                        "physical id\t: " + std::to_string(socket) + "\ncore id\t\t: " + std::to_string(core) + "\n\n";
+                text += "processor\t: " + std::to_string(processor++) +
+                        "\nmodel name\t: Example CPU @ 3.00GHz\n"
+                        "physical id\t: " +
+                        std::to_string(socket) + "\ncore id\t\t: " + std::to_string(core) + "\n\n";
             }
         }
     }
@@ -141,7 +143,8 @@ TEST(SystemFactsSources, FirstCpuRecordAgreesWithWholeFile) {
 }
 
 TEST(SystemFactsSources, MemInfo) {
-    const MemInfoFacts facts = ParseMemInfo("MemTotal:       16318580 kB\nMemFree:  100 kB\nMemAvailable:   8000000 kB\n");
+    const MemInfoFacts facts =
+        ParseMemInfo("MemTotal:       16318580 kB\nMemFree:  100 kB\nMemAvailable:   8000000 kB\n");
     EXPECT_EQ(facts.total, 16318580ull * 1024);
     EXPECT_EQ(facts.available, 8000000ull * 1024);
     EXPECT_EQ(ParseMemInfo("").total, 0u);
@@ -159,13 +162,13 @@ TEST(SystemFactsSources, LocaleFromEnvironmentPrecedence) {
 
 TEST(SystemFactsLive, CollectsThisMachine) {
     const SystemFacts facts = CollectSystemFacts();
-    std::printf("os=%s | version=%s | arch=%s | computer=%s | cpu=%s | cores=%u threads=%u | mem=%s/%s | gpus=%zu "
-                "displays=%zu | locale=%s\n",
-                WideToUtf8(facts.osName).c_str(), WideToUtf8(facts.osVersion).c_str(),
-                WideToUtf8(facts.architecture).c_str(), WideToUtf8(facts.computer).c_str(),
-                WideToUtf8(facts.cpu).c_str(), facts.cores, facts.threads,
-                WideToUtf8(FormatGigabytes(facts.availMem)).c_str(), WideToUtf8(FormatGigabytes(facts.totalMem)).c_str(),
-                facts.gpus.size(), facts.displays.size(), WideToUtf8(facts.locale).c_str());
+    std::printf(
+        "os=%s | version=%s | arch=%s | computer=%s | cpu=%s | cores=%u threads=%u | mem=%s/%s | gpus=%zu "
+        "displays=%zu | locale=%s\n",
+        WideToUtf8(facts.osName).c_str(), WideToUtf8(facts.osVersion).c_str(), WideToUtf8(facts.architecture).c_str(),
+        WideToUtf8(facts.computer).c_str(), WideToUtf8(facts.cpu).c_str(), facts.cores, facts.threads,
+        WideToUtf8(FormatGigabytes(facts.availMem)).c_str(), WideToUtf8(FormatGigabytes(facts.totalMem)).c_str(),
+        facts.gpus.size(), facts.displays.size(), WideToUtf8(facts.locale).c_str());
     for (const GpuInfo& gpu : facts.gpus) {
         std::printf("gpu: %s driver=%s vendor=%04x device=%04x software=%d\n", WideToUtf8(gpu.name).c_str(),
                     WideToUtf8(gpu.driver).c_str(), gpu.vendor, gpu.device, gpu.software ? 1 : 0);

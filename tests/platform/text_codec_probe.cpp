@@ -29,21 +29,24 @@ int main() {
         char buffer[8];
         if (line[0] == 'w') {
             std::wstring wide;
-            for (std::size_t i = 0; i + 4 <= hex.size(); i += 4) wide.push_back(static_cast<wchar_t>(HexDigits(hex, i, 4)));
+            for (std::size_t i = 0; i + 4 <= hex.size(); i += 4)
+                wide.push_back(static_cast<wchar_t>(HexDigits(hex, i, 4)));
             for (unsigned char byte : wn::platform::WideToUtf8(wide)) {
                 std::snprintf(buffer, sizeof buffer, "%02x", byte);
                 out += buffer;
             }
         } else if (line[0] == 'j') {
             std::string bytes;
-            for (std::size_t i = 0; i + 2 <= hex.size(); i += 2) bytes.push_back(static_cast<char>(HexDigits(hex, i, 2)));
+            for (std::size_t i = 0; i + 2 <= hex.size(); i += 2)
+                bytes.push_back(static_cast<char>(HexDigits(hex, i, 2)));
             for (unsigned char byte : wn::platform::Json(std::move(bytes)).Dump()) {
                 std::snprintf(buffer, sizeof buffer, "%02x", byte);
                 out += buffer;
             }
         } else if (line[0] == 'u') {
             std::string bytes;
-            for (std::size_t i = 0; i + 2 <= hex.size(); i += 2) bytes.push_back(static_cast<char>(HexDigits(hex, i, 2)));
+            for (std::size_t i = 0; i + 2 <= hex.size(); i += 2)
+                bytes.push_back(static_cast<char>(HexDigits(hex, i, 2)));
             for (wchar_t unit : wn::platform::Utf8ToWide(bytes)) {
                 std::snprintf(buffer, sizeof buffer, "%04x", static_cast<unsigned>(unit));
                 out += buffer;

@@ -1,6 +1,6 @@
+#include "platform/text.h"
 #include "platform/path_text.h"
 #include "platform/post_process.h"
-#include "platform/text.h"
 
 #include <gtest/gtest.h>
 
@@ -24,10 +24,13 @@ TEST(Text, WideToUtf8) {
         {Units({0xD83D, 0xDE00}), "\xF0\x9F\x98\x80"},
         {Units({0xD83D}), "\xEF\xBF\xBD"},
         {Units({0xDE00}), "\xEF\xBF\xBD"},
-        {Units({0xD83D, 0x41}), "\xEF\xBF\xBD" "A"},
+        {Units({0xD83D, 0x41}),
+         "\xEF\xBF\xBD"
+         "A"},
         {Units({0xD83D, 0xD83D, 0xDE00}), "\xEF\xBF\xBD\xF0\x9F\x98\x80"},
         {Units({0xDE00, 0xD83D}), "\xEF\xBF\xBD\xEF\xBF\xBD"},
-        {Units({0x0, 0x7F, 0x80, 0x7FF, 0x800, 0xFFFF}), std::string("\0\x7F\xC2\x80\xDF\xBF\xE0\xA0\x80\xEF\xBF\xBF", 12)},
+        {Units({0x0, 0x7F, 0x80, 0x7FF, 0x800, 0xFFFF}),
+         std::string("\0\x7F\xC2\x80\xDF\xBF\xE0\xA0\x80\xEF\xBF\xBF", 12)},
     };
     for (const auto& [wide, utf8] : cases) EXPECT_EQ(WideToUtf8(wide), utf8);
     // A wide literal holds a whole code point where wchar_t has 32 bits, a pair where it has 16.
@@ -39,13 +42,17 @@ TEST(Text, Utf8ToWide) {
         {"", Units({})},
         {"\xC0\x80", Units({0xFFFD, 0xFFFD})},
         {"\xE2\x82", Units({0xFFFD, 0xFFFD})},
-        {"\xE2\x82" "A", Units({0xFFFD, 0xFFFD, 0x41})},
+        {"\xE2\x82"
+         "A",
+         Units({0xFFFD, 0xFFFD, 0x41})},
         {"\xED\xA0\x80", Units({0xFFFD, 0xFFFD, 0xFFFD})},
         {"\xF4\x90\x80\x80", Units({0xFFFD, 0xFFFD, 0xFFFD, 0xFFFD})},
         {"\xF0\x9F\x98\x80", Units({0xD83D, 0xDE00})},
         {"\xF4\x8F\xBF\xBF", Units({0xDBFF, 0xDFFF})},
         {"\xF8\x88\x80\x80\x80", Units({0xFFFD, 0xFFFD, 0xFFFD, 0xFFFD, 0xFFFD})},
-        {"\xFF" "a\x80", Units({0xFFFD, 0x61, 0xFFFD})},
+        {"\xFF"
+         "a\x80",
+         Units({0xFFFD, 0x61, 0xFFFD})},
         {"A\xC3\xA9\xE2\x82\xAC", Units({0x41, 0xE9, 0x20AC})},
         {std::string("\0", 1), Units({0})},
     };
@@ -55,9 +62,19 @@ TEST(Text, Utf8ToWide) {
 // ValidUtf8 reads bytes as Utf8ToWide does: text that is UTF-8 comes back as it is, and each byte of
 // an ill-formed sequence becomes U+FFFD.
 TEST(Text, ValidUtf8ReplacesWhatUtf8ToWideReplaces) {
-    const std::string inputs[] = {"", "plain", "A\xC3\xA9\xE2\x82\xAC\xF0\x9F\x98\x80", "\xC0\x80", "\xE2\x82" "A",
-                                  "\xED\xA0\x80", "\xF4\x90\x80\x80", "\xF8\x88\x80\x80\x80", "\xFF" "a\x80",
-                                  std::string("\0\xFE", 2), "\xEF\xBF\xBD"};
+    const std::string inputs[] = {"",
+                                  "plain",
+                                  "A\xC3\xA9\xE2\x82\xAC\xF0\x9F\x98\x80",
+                                  "\xC0\x80",
+                                  "\xE2\x82"
+                                  "A",
+                                  "\xED\xA0\x80",
+                                  "\xF4\x90\x80\x80",
+                                  "\xF8\x88\x80\x80\x80",
+                                  "\xFF"
+                                  "a\x80",
+                                  std::string("\0\xFE", 2),
+                                  "\xEF\xBF\xBD"};
     for (const std::string& input : inputs) {
         EXPECT_EQ(wn::platform::ValidUtf8(input), WideToUtf8(Utf8ToWide(input))) << input;
     }

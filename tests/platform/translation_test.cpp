@@ -10,12 +10,16 @@ using wn::platform::TrLabel;
 
 namespace {
 
-std::wstring Bracketed(std::wstring_view text) { return L"<" + std::wstring(text) + L">"; }
-std::wstring French() { return L"FR"; }
+std::wstring Bracketed(std::wstring_view text) {
+    return L"<" + std::wstring(text) + L">";
+}
+std::wstring French() {
+    return L"FR";
+}
 
 // A host with a visible translator: every translated piece comes back in angle brackets.
 class TranslatingHost : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         TranslationHost::SetTranslateHook(&Bracketed);
         TranslationHost::SetEnglishPassThrough(false);
@@ -49,14 +53,14 @@ TEST_F(TranslatingHost, LabelDecorationsStayUntranslated) {
         {L"Errors  (12)", L"<Errors>  (12)"},
         {L"Name \u25B2", L"<Name> \u25B2"},
         {L"Name \u25BC", L"<Name> \u25BC"},
-        {L"Name\u25B2", L"<Name\u25B2>"},                 // the arrow needs its space
-        {L"Items  (x)", L"<Items  (x)>"},                 // no digit: no count suffix
-        {L"Items  (", L"<Items  (>"},                     // nothing after the parenthesis
-        {L"\tCtrl+O", L"<>\tCtrl+O"},                     // empty body, whole label kept
+        {L"Name\u25B2", L"<Name\u25B2>"},  // the arrow needs its space
+        {L"Items  (x)", L"<Items  (x)>"},  // no digit: no count suffix
+        {L"Items  (", L"<Items  (>"},      // nothing after the parenthesis
+        {L"\tCtrl+O", L"<>\tCtrl+O"},      // empty body, whole label kept
         {L"&", L"&<>"},
         {L" \u25B2", L"<> \u25B2"},
         {L"&Files  (3) \u25B2\tF2", L"&<Files>  (3) \u25B2\tF2"},  // the count suffix wins
-        {L"A\tB\tC", L"<A>\tB\tC"},                       // the tail starts at the first tab
+        {L"A\tB\tC", L"<A>\tB\tC"},                                // the tail starts at the first tab
     };
     for (const auto& [label, expected] : cases) EXPECT_EQ(TrLabel(label), expected) << label.size();
 }
@@ -74,7 +78,9 @@ TEST(TranslationTemplates, PlaceholderRules) {
         std::wstring expected;
     };
     const Case cases[] = {
-        {L"Save changes to \"{0}\" before closing?", {L"report.zorv"}, L"Save changes to \"report.zorv\" before closing?"},
+        {L"Save changes to \"{0}\" before closing?",
+         {L"report.zorv"},
+         L"Save changes to \"report.zorv\" before closing?"},
         {L"{0} and {1}", {L"a", L"b"}, L"a and b"},
         {L"{1}{0}{1}", {L"a", L"b"}, L"bab"},
         {L"{1}", {L"only"}, L"{1}"},

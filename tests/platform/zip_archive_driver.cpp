@@ -10,7 +10,9 @@
 
 namespace {
 
-std::vector<std::uint8_t> Bytes(const std::string& text) { return {text.begin(), text.end()}; }
+std::vector<std::uint8_t> Bytes(const std::string& text) {
+    return {text.begin(), text.end()};
+}
 
 // Must match big_member() in zip_check.py.
 std::vector<std::uint8_t> BigMember() {
@@ -37,7 +39,10 @@ int main(int argc, char** argv) {
 
     const std::vector<ZipEntry> members = {
         {"readme.txt", Bytes("hello\n")},
-        {"folder/\xC3\xBCn\xC3\xAF" "c\xC3\xB8" "d\xC3\xA9 \xE2\x80\x93 \xE5\x90\x8D\xE5\x89\x8D.txt", Bytes("utf-8 name")},
+        {"folder/\xC3\xBCn\xC3\xAF"
+         "c\xC3\xB8"
+         "d\xC3\xA9 \xE2\x80\x93 \xE5\x90\x8D\xE5\x89\x8D.txt",
+         Bytes("utf-8 name")},
         {"empty.bin", {}},
         {"dup.txt", Bytes("first")},
         {"dup.txt", Bytes("second")},

@@ -15,7 +15,9 @@ using wn::platform::ZipEntry;
 
 namespace {
 
-std::vector<std::uint8_t> Bytes(const std::string& text) { return {text.begin(), text.end()}; }
+std::vector<std::uint8_t> Bytes(const std::string& text) {
+    return {text.begin(), text.end()};
+}
 
 std::uint32_t Read32(const std::vector<std::uint8_t>& image, std::size_t at) {
     return image[at] | (image[at + 1] << 8) | (image[at + 2] << 16) | (static_cast<std::uint32_t>(image[at + 3]) << 24);
@@ -42,7 +44,8 @@ TEST(ZipCrc, KnownValuesAndCancelPolling) {
     const std::vector<std::uint8_t> data(65537, 0xAB);
     ASSERT_TRUE(wn::platform::Crc32(data.data(), data.size(), count, &crc));
     EXPECT_EQ(asked, 2);  // before bytes 0 and 65536
-    EXPECT_FALSE(wn::platform::Crc32(data.data(), data.size(), [] { return true; }, &crc));
+    EXPECT_FALSE(wn::platform::Crc32(
+        data.data(), data.size(), [] { return true; }, &crc));
 }
 
 TEST(ZipImage, EmptyArchiveIsTheEndRecordAlone) {
@@ -114,10 +117,10 @@ TEST(ZipImage, Limits) {
 
 TEST(ZipImage, NamesThatWouldEscapeTheExtractionFolderAreRefused) {
     const std::pair<const char*, bool> cases[] = {
-        {"a/b.txt", true},       {"..a", true},           {"a..b/c", true},         {"...", true},
-        {".hidden/x", true},     {"a/./b", true},         {"", true},               {"..", false},
-        {"../x", false},         {"a/../../x", false},    {"a/..", false},          {"/etc/passwd", false},
-        {"C:/x", false},         {"c:x", false},          {"a\\b", false},          {"..\\x", false},
+        {"a/b.txt", true},   {"..a", true},        {"a..b/c", true}, {"...", true},
+        {".hidden/x", true}, {"a/./b", true},      {"", true},       {"..", false},
+        {"../x", false},     {"a/../../x", false}, {"a/..", false},  {"/etc/passwd", false},
+        {"C:/x", false},     {"c:x", false},       {"a\\b", false},  {"..\\x", false},
     };
     for (const auto& [name, safe] : cases) {
         EXPECT_EQ(wn::platform::IsSafeZipMemberName(name), safe) << name;
@@ -126,7 +129,7 @@ TEST(ZipImage, NamesThatWouldEscapeTheExtractionFolderAreRefused) {
 }
 
 class ZipFileTest : public wn::test_support::TempFolderTest {
-protected:
+  protected:
     std::size_t FileCount() const {
         return static_cast<std::size_t>(std::distance(fs::directory_iterator(folder_), fs::directory_iterator()));
     }

@@ -9,9 +9,9 @@
 #include "automation/argument_validation.h"
 #include "automation/tool_types.h"
 #include "catalog/choreography_tools.h"
-#include "catalog/tool_catalog.h"
 #include "catalog/schema_builders.h"
 #include "catalog/shared_properties.h"
+#include "catalog/tool_catalog.h"
 
 namespace {
 

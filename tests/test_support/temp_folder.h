@@ -13,7 +13,7 @@
 namespace wn::test_support {
 
 class TempFolder {
-public:
+  public:
     TempFolder() {
         namespace fs = std::filesystem;
         std::random_device random;
@@ -38,7 +38,7 @@ public:
 
     const std::filesystem::path& path() const { return path_; }
 
-private:
+  private:
     // Tests take permissions away from the folder or what it holds; give them back first, or the
     // removal fails and the folder stays behind.
     static void MakeRemovable(const std::filesystem::path& folder) {
@@ -62,15 +62,15 @@ private:
 
 // A fixture whose tests each get their own temporary folder, `folder_`.
 class TempFolderTest : public ::testing::Test {
-protected:
+  protected:
     static void Write(const std::filesystem::path& path, const std::string& bytes) {
         std::ofstream(path, std::ios::binary) << bytes;
     }
 
-private:
+  private:
     const TempFolder temp_;
 
-protected:
+  protected:
     const std::filesystem::path folder_ = temp_.path();
 };
 

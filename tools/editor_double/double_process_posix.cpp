@@ -27,7 +27,9 @@ std::string SelfExecutablePath() {
     return length > 0 ? std::string(buffer, static_cast<std::size_t>(length)) : std::string();
 }
 
-std::uint64_t CurrentProcessId() { return static_cast<std::uint64_t>(getpid()); }
+std::uint64_t CurrentProcessId() {
+    return static_cast<std::uint64_t>(getpid());
+}
 
 namespace {
 
@@ -95,8 +97,7 @@ bool HoldEndpointWithoutAccepting(const std::string& endpoint) {
     if (listener < 0) return false;
     g_heldSockets.push_back(listener);
     unlink(endpoint.c_str());
-    if (bind(listener, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0 ||
-        listen(listener, 0) != 0) {
+    if (bind(listener, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0 || listen(listener, 0) != 0) {
         ReleaseHeldEndpoint();
         return false;
     }

@@ -26,14 +26,17 @@ std::string SelfExecutablePath() {
     return platform::WideToUtf8(std::wstring_view(buffer, length));
 }
 
-std::uint64_t CurrentProcessId() { return GetCurrentProcessId(); }
+std::uint64_t CurrentProcessId() {
+    return GetCurrentProcessId();
+}
 
 namespace {
 
 // output: the handle given to the child as standard output and standard error, or none to inherit.
 ChildProcess Spawn(const std::string& program, const std::vector<std::string>& arguments, HANDLE output) {
     std::wstring commandLine = platform::QuoteWindowsArgument(platform::Utf8ToWide(program));
-    for (const auto& argument : arguments) commandLine += L" " + platform::QuoteWindowsArgument(platform::Utf8ToWide(argument));
+    for (const auto& argument : arguments)
+        commandLine += L" " + platform::QuoteWindowsArgument(platform::Utf8ToWide(argument));
     STARTUPINFOW startup{};
     startup.cb = sizeof startup;
     if (output) {
@@ -62,8 +65,8 @@ ChildProcess SpawnProcess(const std::string& program, const std::vector<std::str
 
 ChildProcess SpawnQuietProcess(const std::string& program, const std::vector<std::string>& arguments) {
     SECURITY_ATTRIBUTES inherit{sizeof(SECURITY_ATTRIBUTES), nullptr, TRUE};
-    HANDLE null = CreateFileW(L"NUL", GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE, &inherit, OPEN_EXISTING, 0,
-                              nullptr);
+    HANDLE null =
+        CreateFileW(L"NUL", GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE, &inherit, OPEN_EXISTING, 0, nullptr);
     if (null == INVALID_HANDLE_VALUE) return {};
     ChildProcess child = Spawn(program, arguments, null);
     CloseHandle(null);
@@ -106,8 +109,8 @@ HANDLE g_heldClient = INVALID_HANDLE_VALUE;
 
 bool HoldEndpointWithoutAccepting(const std::string& endpoint) {
     const std::wstring name = platform::Utf8ToWide(endpoint);
-    g_heldPipe = CreateNamedPipeW(name.c_str(), PIPE_ACCESS_DUPLEX | FILE_FLAG_OVERLAPPED, 0, 1, 65536, 65536, 0,
-                                  nullptr);
+    g_heldPipe =
+        CreateNamedPipeW(name.c_str(), PIPE_ACCESS_DUPLEX | FILE_FLAG_OVERLAPPED, 0, 1, 65536, 65536, 0, nullptr);
     if (g_heldPipe == INVALID_HANDLE_VALUE) return false;
     // The one instance taken by this process: every later client finds the pipe busy.
     g_heldClient = CreateFileW(name.c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr, OPEN_EXISTING, 0, nullptr);

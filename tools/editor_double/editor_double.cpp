@@ -33,9 +33,9 @@
 
 #include "double_process.h"
 #include "link/native_transport.h"
+#include "platform/base64.h"
 #include "platform/json.h"
 #include "platform/json_file.h"
-#include "platform/base64.h"
 #include "platform/path_text.h"
 
 namespace {
@@ -93,7 +93,7 @@ Json StandardHello() {
 }
 
 class Connection {
-public:
+  public:
     Connection(detail::NativeTransport& transport, std::ofstream& record) : transport_(transport), record_(record) {}
 
     bool Write(const std::string& bytes) {
@@ -199,7 +199,7 @@ public:
         }
     }
 
-private:
+  private:
     static Json DefaultHello() {
         Json items = Json::MakeArray();
         Json item = Json::MakeObject();
@@ -223,15 +223,24 @@ bool ParseArguments(int argc, char** argv, Arguments& out) {
         const std::string flag = argv[i];
         if (i + 1 >= argc) return false;
         const std::string value = argv[++i];
-        if (flag == "--data-dir") out.dataDir = value;
-        else if (flag == "--script") out.script = value;
-        else if (flag == "--record") out.record = value;
-        else if (flag == "--broken") out.broken = value;
-        else if (flag == "--dialog") out.dialog = value;
-        else if (flag == "--lifetime-ms") out.lifetimeMs = std::stoll(value);
-        else if (flag == "--idle-ms") out.idleMs = std::stoll(value);
-        else if (flag == "--watch-stdin") out.watchStdin = value != "0";
-        else return false;
+        if (flag == "--data-dir")
+            out.dataDir = value;
+        else if (flag == "--script")
+            out.script = value;
+        else if (flag == "--record")
+            out.record = value;
+        else if (flag == "--broken")
+            out.broken = value;
+        else if (flag == "--dialog")
+            out.dialog = value;
+        else if (flag == "--lifetime-ms")
+            out.lifetimeMs = std::stoll(value);
+        else if (flag == "--idle-ms")
+            out.idleMs = std::stoll(value);
+        else if (flag == "--watch-stdin")
+            out.watchStdin = value != "0";
+        else
+            return false;
     }
     return out.idleMs >= 0 || !out.dataDir.empty();
 }
@@ -287,8 +296,8 @@ int main(int argc, char** argv) {
         if (dead) wn::tools::WaitProcess(helper);
     }
     Json session = Json::MakeObject();
-    session.Set("endpoint", arguments.broken == "endpoint" ? detail::LinkPipeName(nonce + "-other")
-                                                           : detail::LinkPipeName(nonce));
+    session.Set("endpoint",
+                arguments.broken == "endpoint" ? detail::LinkPipeName(nonce + "-other") : detail::LinkPipeName(nonce));
     session.Set("nonce", nonce);
     session.Set("process_id", sessionPid);
     session.Set("schema_version", arguments.broken == "schema" ? 2 : 1);

@@ -11,8 +11,8 @@
 #include "automation/bridge_client.h"
 #include "automation/tool_images.h"
 #include "platform/app_identity.h"
-#include "platform/json.h"
 #include "platform/base64.h"
+#include "platform/json.h"
 #include "platform/path_text.h"
 #include "platform/text.h"
 
@@ -27,12 +27,18 @@ int main(int argc, char** argv) {
     for (int i = 1; i + 1 < argc; i += 2) {
         const std::string flag = argv[i];
         const std::string value = argv[i + 1];
-        if (flag == "--tool") tool = value;
-        else if (flag == "--arguments") argumentsText = value;
-        else if (flag == "--connect-ms") options.connectTimeoutMs = std::stoll(value);
-        else if (flag == "--call-ms") options.callTimeoutMs = std::stoll(value);
-        else if (flag == "--save-images") saveImages = value;
-        else if (flag == "--app-folder") options.appFolder = wn::platform::Utf8ToWide(value);
+        if (flag == "--tool")
+            tool = value;
+        else if (flag == "--arguments")
+            argumentsText = value;
+        else if (flag == "--connect-ms")
+            options.connectTimeoutMs = std::stoll(value);
+        else if (flag == "--call-ms")
+            options.callTimeoutMs = std::stoll(value);
+        else if (flag == "--save-images")
+            saveImages = value;
+        else if (flag == "--app-folder")
+            options.appFolder = wn::platform::Utf8ToWide(value);
     }
     Json arguments;
     if (!Json::Parse(argumentsText, &arguments) || !arguments.IsObject()) {
@@ -59,7 +65,8 @@ int main(int argc, char** argv) {
     Json saved = Json::MakeArray();
     if (!saveImages.empty()) {
         std::string error;
-        if (!wn::automation::SaveToolImages(tool, result.images, wn::platform::PathFromUtf8(saveImages), &saved, &error)) {
+        if (!wn::automation::SaveToolImages(tool, result.images, wn::platform::PathFromUtf8(saveImages), &saved,
+                                            &error)) {
             out.Set("save_error", error);
         }
     }
