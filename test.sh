@@ -57,6 +57,8 @@ run_ctest() { # name
 }
 
 mkdir -p build
+echo "== format"
+tools/check_format.sh || { failed=$((failed + 1)); status=1; }
 build linux && run_ctest linux || status=1
 build asan -DZORV_SANITIZE=ON && ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 run_ctest asan || status=1
 

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs, quietly and only when missing, what the builds and tests need on a fresh Debian machine.
 #   tools/setup.sh          everything ./test.sh needs (native, sanitizer and Windows builds, Wine, test clients,
-#                           a decimal-comma locale)
+#                           a decimal-comma locale, clang-format)
 #   tools/setup.sh native   only what the native build of zorv needs (./run.sh)
 set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
@@ -30,6 +30,7 @@ command -v node >/dev/null || need+=(nodejs)
 command -v npm >/dev/null || need+=(npm)
 /usr/bin/python3 -c 'import jsonschema' 2>/dev/null || need+=(python3-jsonschema)
 command -v locale-gen >/dev/null || need+=(locales)
+command -v clang-format >/dev/null || need+=(clang-format)
 apt_install "${need[@]}"
 
 # A locale with a decimal comma, so the tests that numbers ignore the process locale really switch it.
