@@ -51,9 +51,14 @@ def command(program, args):
 WINE_KILL_RETRIES = 2
 
 
-def killed_by_wine(cmd, rc):
-    """Whether a run ended by signal 9 was a Windows program run under Wine (never natively)."""
-    return UNDER_WINE and rc == -9 and list(cmd[:len(EMULATOR)]) == EMULATOR
+def ended_by_wine(cmd, rc, out, err):
+    """Whether Wine, not the Windows program it ran, ended the run (never natively): killed by signal 9,
+    or failed having printed nothing at all, which is seen rarely on a busy machine within 0.1 s of the
+    start. zorv prints a line on every failure, so the latter never reached it; a program that fails
+    that way by itself fails every try alike."""
+    if not UNDER_WINE or list(cmd[:len(EMULATOR)]) != EMULATOR:
+        return False
+    return rc == -9 or (rc != 0 and not out and not err)
 
 
 def run_bounded(cmd, stdin=None, env=None, cwd=None, timeout=120, repeatable=True):
@@ -63,17 +68,18 @@ def run_bounded(cmd, stdin=None, env=None, cwd=None, timeout=120, repeatable=Tru
     Never waits for end of file on a pipe: under Wine a helper process (the desktop's explorer,
     wineboot) may inherit the child's output handles and hold them open long after it exits.
 
-    A run that Wine killed with signal 9 is run again, with the same input, up to WINE_KILL_RETRIES
+    A run that Wine ended (see ended_by_wine) is run again, with the same input, up to WINE_KILL_RETRIES
     times, unless the caller says it is not repeatable: one whose effects the test counts (requests
     an editor double records, files it writes) must be judged as it ran."""
     attempt = 0
     while True:
         rc, out, err = run_once(cmd, stdin, env, cwd, timeout)
-        if not (repeatable and killed_by_wine(cmd, rc)) or attempt == WINE_KILL_RETRIES:
+        if not (repeatable and ended_by_wine(cmd, rc, out, err)) or attempt == WINE_KILL_RETRIES:
             return rc, out, err
         attempt += 1
-        print("wine killed the run (signal 9); retrying (%d of %d): %s"
-              % (attempt, WINE_KILL_RETRIES, " ".join(map(str, cmd))), flush=True)
+        why = "wine killed the run (signal 9)" if rc == -9 else \
+            "the run ended with code %d before the program printed anything" % rc
+        print("%s; retrying (%d of %d): %s" % (why, attempt, WINE_KILL_RETRIES, " ".join(map(str, cmd))), flush=True)
 
 
 def run_once(cmd, stdin, env, cwd, timeout):
