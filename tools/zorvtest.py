@@ -48,17 +48,34 @@ def command(program, args):
 # host's OpenGL library, which start-up reaches through the graphics adapter query, joins a low
 # priority worker thread in that exit, which a busy machine may not run in time (the Windows build's
 # tests turn off the shader cache that thread serves: see tests/CMakeLists.txt).
-WINE_KILL_RETRIES = 2
+WINE_END_RETRIES = 2
 
 
-def ended_by_wine(cmd, rc, out, err):
-    """Whether Wine, not the Windows program it ran, ended the run (never natively): killed by signal 9,
-    or failed having printed nothing at all, which is seen rarely on a busy machine within 0.1 s of the
-    start. zorv prints a line on every failure, so the latter never reached it; a program that fails
-    that way by itself fails every try alike."""
-    if not UNDER_WINE or list(cmd[:len(EMULATOR)]) != EMULATOR:
-        return False
-    return rc == -9 or (rc != 0 and not out and not err)
+def wine_end(rc, out, err):
+    """Why Wine, not the Windows program it ran, ended a run; None when the program did. Wine killed it
+    with signal 9, or it failed having printed nothing at all, which is seen rarely on a busy machine
+    within 0.1 s of the start: zorv prints a line on every failure and a GoogleTest program its first
+    line before any test, so such a run never reached the program. A program that fails that way by
+    itself fails every try alike."""
+    if rc == -9:
+        return "wine killed the run (signal 9)"
+    if rc != 0 and not out and not err:
+        return "the run ended with code %d before the program printed anything" % rc
+    return None
+
+
+def rerun_while_wine_ends(run, cmd):
+    """Calls run(), which returns (exit code, stdout bytes, stderr bytes), again while Wine ended the
+    run, up to WINE_END_RETRIES times, saying so on standard error; returns the last run's result."""
+    attempt = 0
+    while True:
+        rc, out, err = run()
+        why = wine_end(rc, out, err)
+        if why is None or attempt == WINE_END_RETRIES:
+            return rc, out, err
+        attempt += 1
+        print("%s; retrying (%d of %d): %s" % (why, attempt, WINE_END_RETRIES, " ".join(map(str, cmd))),
+              file=sys.stderr, flush=True)
 
 
 def run_bounded(cmd, stdin=None, env=None, cwd=None, timeout=120, repeatable=True):
@@ -68,18 +85,14 @@ def run_bounded(cmd, stdin=None, env=None, cwd=None, timeout=120, repeatable=Tru
     Never waits for end of file on a pipe: under Wine a helper process (the desktop's explorer,
     wineboot) may inherit the child's output handles and hold them open long after it exits.
 
-    A run that Wine ended (see ended_by_wine) is run again, with the same input, up to WINE_KILL_RETRIES
-    times, unless the caller says it is not repeatable: one whose effects the test counts (requests
-    an editor double records, files it writes) must be judged as it ran."""
-    attempt = 0
-    while True:
-        rc, out, err = run_once(cmd, stdin, env, cwd, timeout)
-        if not (repeatable and ended_by_wine(cmd, rc, out, err)) or attempt == WINE_KILL_RETRIES:
-            return rc, out, err
-        attempt += 1
-        why = "wine killed the run (signal 9)" if rc == -9 else \
-            "the run ended with code %d before the program printed anything" % rc
-        print("%s; retrying (%d of %d): %s" % (why, attempt, WINE_KILL_RETRIES, " ".join(map(str, cmd))), flush=True)
+    A Windows program's run that Wine ended (see wine_end) is run again, with the same input, unless
+    the caller says it is not repeatable: one whose effects the test counts (requests an editor double
+    records, files it writes) must be judged as it ran."""
+    def run():
+        return run_once(cmd, stdin, env, cwd, timeout)
+    if repeatable and UNDER_WINE and list(cmd[:len(EMULATOR)]) == EMULATOR:
+        return rerun_while_wine_ends(run, cmd)
+    return run()
 
 
 def run_once(cmd, stdin, env, cwd, timeout):
