@@ -11,6 +11,7 @@
 #include "link/link_endpoint.h"
 #include "platform/app_identity.h"
 #include "platform/base64.h"
+#include "platform/crash_claim.h"
 
 namespace wn::automation {
 
@@ -148,6 +149,8 @@ bool Connect(const BridgeOptions& options, const AutomationSession& session, con
 // Queues the AutomationRequest; requestId receives its id.
 bool SendRequest(const std::string& clientName, link::LinkEndpoint& endpoint, std::string_view tool,
                  const Json& arguments, std::string* requestId, ToolCallResult* failure) {
+    // A process that crashed while the call connected sends nothing: its crash ends the process.
+    platform::HoldIfCrashClaimed();
     *requestId = BridgeClient::NextRequestId(clientName);
     Json payload = Json::MakeObject();
     payload.Set("arguments", arguments);
@@ -227,6 +230,8 @@ std::string BridgeClient::NextRequestId(const std::string& clientName) {
 
 ToolCallResult BridgeClient::CallTool(std::string_view tool, const Json& arguments,
                                       const CallCancellation* cancellation) const {
+    // A crashed process may hold corrupted state: it must not go on changing the user's project.
+    platform::HoldIfCrashClaimed();
     AutomationSession session;
     std::string reason;
     if (!LoadLiveSession(options_.appFolder, &session, &reason)) {

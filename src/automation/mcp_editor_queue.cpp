@@ -3,6 +3,8 @@
 #include <system_error>
 #include <utility>
 
+#include "platform/crash_thread.h"
+
 namespace wn::automation {
 
 using platform::Json;
@@ -24,7 +26,10 @@ bool McpEditorQueue::Push(Json id, Work work, Refusal* refusal) {
     if (!worker_.joinable()) {
         // The first request starts the worker; one that could not start is tried again by the next.
         try {
-            worker_ = std::thread([this] { Serve(); });
+            worker_ = std::thread([this] {
+                platform::PrepareThreadForCrashes();
+                Serve();
+            });
         } catch (const std::system_error& failure) {
             *refusal = {"app_unavailable", std::string("the automation worker could not start: ") + failure.what()};
             return false;

@@ -14,6 +14,7 @@
 #endif
 
 #include "crash/crash_state.h"
+#include "platform/crash_claim.h"
 #include "platform/text.h"
 
 namespace wn::crash {
@@ -203,7 +204,10 @@ void RecordInvalidParameterFacts(CrashFacts& facts, const wchar_t* expression, c
 
 CrashClaim ClaimCrashHandling(std::uint64_t tid) {
     std::uint64_t expected = 0;
-    if (GetCrashState().crashOwner.compare_exchange_strong(expected, tid)) return CrashClaim::Owner;
+    if (GetCrashState().crashOwner.compare_exchange_strong(expected, tid)) {
+        platform::NoteCrashClaimed();
+        return CrashClaim::Owner;
+    }
     return expected == tid ? CrashClaim::SameThreadAgain : CrashClaim::OtherThread;
 }
 

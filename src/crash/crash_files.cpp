@@ -169,8 +169,8 @@ ChosenStem& ChooseCrashStem() {
         chosen.directory = snapshot->options.crashDirectory;
         std::error_code error;
         std::filesystem::create_directories(folder, error);
-        chosen.stem =
-            ReserveCrashStem(chosen.directory, CrashStemPrefix() + FormatFileStamp(WallClockTicks()), &chosen.claimed);
+        chosen.stem = ReserveCrashStem(chosen.directory, snapshot->names.stemPrefix + FormatFileStamp(WallClockTicks()),
+                                       &chosen.claimed);
     });
     return chosen;
 }

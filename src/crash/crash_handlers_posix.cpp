@@ -16,6 +16,7 @@
 #include "crash/crash_step.h"
 #include "crash/crash_wait.h"
 #include "crash/crash_worker_posix.h"
+#include "platform/crash_thread.h"
 
 namespace wn::crash {
 
@@ -26,6 +27,10 @@ constexpr std::size_t kWorkerStackBytes = 1024 * 1024;
 // Frames of the machinery on a path that is not a signal: the unwinding, the capture, FatalExit and
 // the handler.
 constexpr int kFatalExitFrames = 4;
+// How far from the stack pointer a fault counts as one of the stack's guard: the largest frame
+// whose first touch still lands there.
+constexpr std::uint64_t kStackGuardReach = 64 * 1024;
+constexpr std::uint32_t kStackOverflowCode = 0xC00000FD;
 
 PosixCrashRecord g_record;
 
@@ -124,6 +129,13 @@ __attribute__((noinline)) void CaptureFrames(std::uint64_t faultAddress, int ski
     }
 }
 
+// Memory next to the stack pointer is the stack's own and always there, except past the stack's
+// end: a fault within reach of the stack pointer is a fault in the stack's guard.
+bool InStackGuard(std::uint64_t address, std::uint64_t stackPointer) {
+    return stackPointer != 0 && address + kStackGuardReach >= stackPointer &&
+           address <= stackPointer + kStackGuardReach;
+}
+
 std::uint32_t SignalExceptionCode(int signalNumber, int code) {
     switch (signalNumber) {
         case SIGSEGV:
@@ -164,9 +176,11 @@ void OnSignal(int signalNumber, siginfo_t* info, void* context) {
     const auto* machine = &static_cast<const ucontext_t*>(context)->uc_mcontext;
     pc = static_cast<std::uint64_t>(machine->gregs[REG_RIP]);
     const auto error = static_cast<std::uint64_t>(machine->gregs[REG_ERR]);
+    const auto stackPointer = static_cast<std::uint64_t>(machine->gregs[REG_RSP]);
 #else
     (void)context;
     const std::uint64_t error = 0;
+    const std::uint64_t stackPointer = 0;
 #endif
     if (signalNumber == SIGABRT) {
         facts.event = CrashEvent::Abort;
@@ -181,6 +195,7 @@ void OnSignal(int signalNumber, siginfo_t* info, void* context) {
             facts.parameterCount = 2;
             facts.parameters[0] = (error & 16) != 0 ? 8 : (error & 2) != 0 ? 1 : 0;
             facts.parameters[1] = reinterpret_cast<std::uint64_t>(info->si_addr);
+            if (InStackGuard(facts.parameters[1], stackPointer)) facts.code = kStackOverflowCode;
         }
         g_record.faultAddress = pc;
         g_record.exitSignal = signalNumber;
@@ -225,7 +240,7 @@ void OnInvalidParameter(const wchar_t* expression, const wchar_t* function, cons
 }
 
 void InstallCrashHandlers() {
-    PrepareThreadForCrashes();
+    platform::PrepareThreadForCrashes();
     // One walk now binds the unwinder's symbols, so the walk inside a signal handler binds nothing.
     void* warm[4];
     UnwindFrames(warm, 4);

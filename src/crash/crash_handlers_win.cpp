@@ -17,6 +17,7 @@ namespace wn::crash {
 namespace {
 
 constexpr DWORD kCxxExceptionCode = 0xE06D7363;
+constexpr DWORD kStackOverflowCode = 0xC00000FD;
 constexpr ULONG_PTR kCxxMagic = 0x19930520;
 constexpr SIZE_T kWorkerStackBytes = 512 * 1024;
 
@@ -146,6 +147,9 @@ LONG WINAPI OnUnhandledException(EXCEPTION_POINTERS* pointers) {
     g_record.exitCode = facts.code;
     g_record.framesToSkip = 0;
     CaptureAndReport(pointers);
+    // The system's own end would unwind a stack that has no room left (under Wine it then hangs, or
+    // ends with 0): a stack overflow ends here, with the same code.
+    if (facts.code == kStackOverflowCode) TerminateProcess(GetCurrentProcess(), kStackOverflowCode);
     return EXCEPTION_EXECUTE_HANDLER;
 }
 

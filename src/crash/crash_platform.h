@@ -22,10 +22,6 @@ std::wstring PlatformName();
 // folder, the name carries the user's id); empty when such a folder cannot be had.
 std::wstring FallbackCrashFolder(const std::wstring& temporaryFolder, const std::wstring& internalName);
 
-// Gives the calling thread what it needs to report its own crash (on POSIX an alternate signal
-// stack, so that a stack overflow can still be reported). Once per thread; later calls do nothing.
-void PrepareThreadForCrashes();
-
 struct CrashThreadStart {
     void (*entry)(void*) = nullptr;
     void* argument = nullptr;

@@ -10,7 +10,6 @@
 #include <cerrno>
 #include <fstream>
 #include <iterator>
-#include <memory>
 
 #include "platform/data_folders.h"
 #include "platform/path_text.h"
@@ -21,37 +20,19 @@ namespace wn::crash {
 
 namespace {
 
-constexpr std::size_t kAltStackBytes = 64 * 1024;
-
-// Frees the stack when its thread ends, after switching it off.
-struct AltStack {
-    std::unique_ptr<char[]> memory;
-    ~AltStack() {
-        if (!memory) return;
-        stack_t off{};
-        off.ss_flags = SS_DISABLE;
-        ::sigaltstack(&off, nullptr);
-    }
-};
-
 void* RunCrashThread(void* start) {
+    // A thread started inside a signal handler inherits the handled signal blocked: a fault of its
+    // own would then end the process at once, without the notice.
+    sigset_t faults;
+    ::sigemptyset(&faults);
+    for (int signalNumber : {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT}) ::sigaddset(&faults, signalNumber);
+    ::pthread_sigmask(SIG_UNBLOCK, &faults, nullptr);
     const auto* record = static_cast<const CrashThreadStart*>(start);
     record->entry(record->argument);
     return nullptr;
 }
 
 }  // namespace
-
-void PrepareThreadForCrashes() {
-    thread_local AltStack altStack;
-    if (altStack.memory) return;
-    // Not zeroed: untouched stack pages cost nothing until a signal runs on them.
-    altStack.memory = std::make_unique_for_overwrite<char[]>(kAltStackBytes);
-    stack_t stack{};
-    stack.ss_sp = altStack.memory.get();
-    stack.ss_size = kAltStackBytes;
-    if (::sigaltstack(&stack, nullptr) != 0) altStack.memory.reset();
-}
 
 bool StartCrashThread(const CrashThreadStart* start, std::size_t stackBytes) {
     pthread_attr_t attributes;

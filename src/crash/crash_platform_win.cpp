@@ -17,8 +17,6 @@ DWORD WINAPI RunCrashThread(void* start) {
 
 }  // namespace
 
-void PrepareThreadForCrashes() {}
-
 bool StartCrashThread(const CrashThreadStart* start, std::size_t stackBytes) {
     HANDLE thread = CreateThread(nullptr, stackBytes, RunCrashThread, const_cast<CrashThreadStart*>(start),
                                  STACK_SIZE_PARAM_IS_A_RESERVATION, nullptr);

@@ -186,9 +186,7 @@ std::wstring ComposeCrashReport(const CrashInfo& info, const std::wstring& repor
 CrashReportInputs GatherCrashReportInputs() {
     CrashReportInputs in;
     const CrashSnapshot* snapshot = CurrentCrashSnapshot();
-    const auto& identity = platform::AppIdentity::Current();
-    in.product =
-        snapshot && !snapshot->options.productName.empty() ? snapshot->options.productName : identity.displayName;
+    in.product = CrashProductName();
 #ifdef NDEBUG
     in.buildConfiguration = L"Release";
 #else
@@ -211,11 +209,13 @@ CrashReportInputs GatherCrashReportInputs() {
     }
     in.executablePath = platform::RunningExecutablePath().value_or(std::wstring());
     in.processId = CurrentProcessId();
-    in.settingsFileName = identity.settingsFileName;
-    in.uiLanguage = platform::CopyCurrentLanguage();
-    in.languageSetting = platform::LanguageSetting();
-    in.systemLanguage = platform::SystemLanguage();
-    in.theme = platform::Utf8ToWide(platform::ThemeSetting());
+    // Made at configuration: the identity and the settings are freed when the process exits.
+    const CrashNames names = snapshot ? snapshot->names : CurrentCrashNames();
+    in.settingsFileName = names.settingsFileName;
+    in.uiLanguage = names.uiLanguage;
+    in.languageSetting = names.languageSetting;
+    in.systemLanguage = names.systemLanguage;
+    in.theme = names.theme;
 #ifdef _WIN32
     in.commandLine = MaskCommandLine(ProcessArguments(), ArgumentQuoting::Windows);
 #else
@@ -350,8 +350,21 @@ std::vector<std::wstring> SelectPrefixedEnvironment(const std::vector<std::pair<
     return selected;
 }
 
+CrashNames CurrentCrashNames() {
+    CrashNames names;
+    names.stemPrefix = CrashStemPrefix();
+    names.environmentPrefix = InternalNameUpperCase() + L"_";
+    names.settingsFileName = platform::AppIdentity::Current().settingsFileName;
+    names.uiLanguage = platform::CopyCurrentLanguage();
+    names.languageSetting = platform::LanguageSetting();
+    names.systemLanguage = platform::SystemLanguage();
+    names.theme = platform::Utf8ToWide(platform::ThemeSetting());
+    return names;
+}
+
 std::vector<std::wstring> CollectPrefixedEnvironment() {
-    const std::wstring prefix = InternalNameUpperCase() + L"_";
+    const CrashSnapshot* snapshot = CurrentCrashSnapshot();
+    const std::wstring prefix = snapshot ? snapshot->names.environmentPrefix : InternalNameUpperCase() + L"_";
     std::vector<std::pair<std::wstring, std::wstring>> entries;
     for (const auto& [name, value] : platform::ListEnvironment()) {
         entries.emplace_back(platform::Utf8ToWide(name), platform::Utf8ToWide(value));

@@ -65,6 +65,8 @@ std::wstring ReadLogTail(const std::wstring& path, std::uint64_t limit);
 std::vector<std::wstring> SelectPrefixedEnvironment(const std::vector<std::pair<std::wstring, std::wstring>>& entries,
                                                     std::wstring_view prefix);
 std::vector<std::wstring> CollectPrefixedEnvironment();
+// The identity's and the settings' texts a crash reads, as they are now.
+CrashNames CurrentCrashNames();
 // Names holding KEY, TOKEN, SECRET or PASSWORD (any case) have their values shown as ***.
 bool IsSecretName(std::wstring_view name);
 // The arguments joined by blanks, each quoted as the convention reads it back, with the values of

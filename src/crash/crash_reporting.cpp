@@ -22,7 +22,8 @@ namespace wn::crash {
 
 void ConfigureCrashReporting(CrashReportingOptions options) {
     const bool dialogSuppressed = IsCrashDialogSuppressed();
-    ApplyCrashReportingOptions(std::move(options), dialogSuppressed, FormatSystemFacts(platform::CollectSystemFacts()));
+    ApplyCrashReportingOptions(std::move(options), dialogSuppressed, FormatSystemFacts(platform::CollectSystemFacts()),
+                               CurrentCrashNames());
 
     std::wstring directory;
     std::uint64_t keep = 0;
@@ -50,6 +51,16 @@ void ConfigureCrashReporting(CrashReportingOptions options) {
     std::atexit(HoldForClaimedCrash);
     RunCrashTestFromEnvironment();
 }
+
+namespace {
+
+// Registered before any static object is made, so that the exit runs it after every destructor: a
+// crash claimed while the exit frees the statics still ends the process its own way.
+__attribute__((constructor(101))) void RegisterExitClaim() {
+    std::atexit(CloseCrashClaimsForExit);
+}
+
+}  // namespace
 
 void HoldForClaimedCrash() {
     HoldExitForClaimedCrash();

@@ -75,7 +75,8 @@ CrashReportingOptions CompleteCrashReportingOptions(CrashReportingOptions option
     return options;
 }
 
-void ApplyCrashReportingOptions(CrashReportingOptions options, bool dialogSuppressed, std::wstring systemFacts) {
+void ApplyCrashReportingOptions(CrashReportingOptions options, bool dialogSuppressed, std::wstring systemFacts,
+                                CrashNames names) {
     std::wstring dataRoot;
     options = CompleteCrashReportingOptions(std::move(options), dialogSuppressed, &dataRoot);
 
@@ -98,6 +99,7 @@ void ApplyCrashReportingOptions(CrashReportingOptions options, bool dialogSuppre
     snapshot->startTime = state.startTime;
     snapshot->startSteady = state.startSteady;
     snapshot->uiThreadId = state.uiThreadId;
+    snapshot->names = std::move(names);
     state.snapshot.store(snapshot.get(), std::memory_order_release);
     state.published.push_back(std::move(snapshot));
 }

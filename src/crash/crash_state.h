@@ -28,6 +28,18 @@ struct CrashAttachment {
 using CrashSectionsProviderFunction = std::function<std::vector<CrashReportSection>()>;
 using CrashAttachmentsProviderFunction = std::function<std::vector<CrashAttachment>()>;
 
+// What a crash reads of the application's identity and settings, made at configuration: a crash
+// claimed while the process exits must not read what the exit frees.
+struct CrashNames {
+    std::wstring stemPrefix;         // of this program's crash files, as "zorvane-crash-"
+    std::wstring environmentPrefix;  // of this program's environment variables, as "ZORVANE_"
+    std::wstring settingsFileName;
+    std::wstring uiLanguage;
+    std::wstring languageSetting;
+    std::wstring systemLanguage;
+    std::wstring theme;
+};
+
 // One configuration, complete. Published once and never changed, so a crash can read it without
 // the lock while a later configuration publishes the next one.
 struct CrashSnapshot {
@@ -37,6 +49,7 @@ struct CrashSnapshot {
     std::int64_t startTime = 0;    // 100-ns ticks since 1970
     std::int64_t startSteady = 0;  // ns
     std::uint64_t uiThreadId = 0;
+    CrashNames names;
 };
 
 struct CrashState {
@@ -67,9 +80,10 @@ CrashState& GetCrashState();
 const CrashSnapshot* CurrentCrashSnapshot();
 
 // Completes the options and stores them, the system facts, the start times (first time only)
-// and the calling thread as the UI thread, then publishes a snapshot. The caller above decides
-// whether the dialog is suppressed and formats the facts.
-void ApplyCrashReportingOptions(CrashReportingOptions options, bool dialogSuppressed, std::wstring systemFacts);
+// and the calling thread as the UI thread, then publishes a snapshot with the names. The caller
+// above decides whether the dialog is suppressed, formats the facts and makes the names.
+void ApplyCrashReportingOptions(CrashReportingOptions options, bool dialogSuppressed, std::wstring systemFacts,
+                                CrashNames names);
 
 // The defaults filled into the caller's options, the dialog turned off when suppressed; dataRoot
 // receives the resolved data root (or empty).

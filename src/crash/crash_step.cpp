@@ -4,6 +4,7 @@
 #include <thread>
 
 #include "crash/crash_state.h"
+#include "platform/crash_thread.h"
 
 namespace wn::crash {
 
@@ -18,7 +19,7 @@ constexpr auto kPollInterval = std::chrono::milliseconds(5);
 void CrashStep::Main(void* step) {
     auto* self = static_cast<CrashStep*>(step);
     t_step = self;
-    PrepareThreadForCrashes();
+    platform::PrepareThreadForCrashes();
     self->body_(self->argument_);
     // A step that crashed stays failed: its thread never gets here.
     int state = kRunning;

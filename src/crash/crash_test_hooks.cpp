@@ -12,6 +12,7 @@
 #include "crash/crash_state.h"
 #include "crash/crash_test_variables.h"
 #include "crash/crash_wait.h"
+#include "platform/crash_thread.h"
 
 namespace wn::crash {
 
@@ -23,7 +24,7 @@ std::wstring& PendingKind() {
 }
 
 void CrashTestDelayThread(std::uint32_t delayMs) {
-    PrepareThreadForCrashes();
+    platform::PrepareThreadForCrashes();
     std::this_thread::sleep_for(std::chrono::milliseconds(delayMs));
     TriggerCrashTest(PendingCrashTestKind());
     ExpectCrashAt(0);  // a kind that crashes nothing: the process goes on

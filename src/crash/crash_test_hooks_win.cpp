@@ -8,6 +8,7 @@
 #include <windows.h>
 
 #include "crash/crash_handlers.h"
+#include "platform/crash_thread.h"
 
 namespace wn::crash {
 
@@ -58,6 +59,7 @@ LRESULT CALLBACK CrashTestHookProc(int code, WPARAM removal, LPARAM message) {
 
 // Posts a message after the deadline so that an idle UI thread still retrieves one.
 void CrashTestWakeThread(std::uint32_t delayMs, DWORD uiThread) {
+    platform::PrepareThreadForCrashes();
     const std::uint64_t wait = std::uint64_t{delayMs} + 50;
     std::this_thread::sleep_for(std::chrono::milliseconds(wait));
     PostThreadMessageW(uiThread, WM_NULL, 0, 0);

@@ -154,6 +154,12 @@ void HoldExitForClaimedCrash() {
     for (;;) std::this_thread::sleep_for(std::chrono::seconds(60));
 }
 
+void CloseCrashClaimsForExit() {
+    std::uint64_t owner = 0;
+    if (GetCrashState().crashOwner.compare_exchange_strong(owner, CurrentThreadId())) return;
+    HoldExitForClaimedCrash();
+}
+
 bool CrashExitHeld() {
     return g_exitHeld.load();
 }

@@ -33,6 +33,10 @@ std::vector<CrashReportSection> ReadSectionsWithinShare(const CrashSectionsProvi
 // HoldForClaimedCrash (crash_reporting.h): when another thread has claimed a crash, flushes the
 // standard streams and waits for good.
 void HoldExitForClaimedCrash();
+// The exit's last step: takes the crash claim for the exiting thread, so that no crash is claimed
+// once the exit can no longer wait for it (a thread that crashes later parks, and the exit ends with
+// its own code); when a crash was claimed first, waits for good as HoldExitForClaimedCrash does.
+void CloseCrashClaimsForExit();
 // Whether a thread waits in HoldExitForClaimedCrash.
 bool CrashExitHeld();
 // A crash test armed on a background thread is due at this steady-clock time (ns; 0 for none). A

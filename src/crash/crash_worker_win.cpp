@@ -22,6 +22,9 @@ namespace {
 constexpr auto kMinidumpType = static_cast<MINIDUMP_TYPE>(0x1020);  // thread info and unloaded modules
 constexpr std::size_t kMinidumpStackBytes = 512 * 1024;
 constexpr std::size_t kWalkStackBytes = 1024 * 1024;
+// Room on the crash folder's volume kept for the text report, the part a person reads and sends:
+// the minidump is written only while it leaves this much, and one that did not leave it is removed.
+constexpr ULONGLONG kReportRoomBytes = 64 * 1024;
 
 struct WalkJob {
     WinCrashRecord* record = nullptr;
@@ -56,11 +59,21 @@ void WriteMinidumpFile(void* data) {
                           job->record->exceptionPointers != nullptr ? &exception : nullptr, nullptr, nullptr);
 }
 
+// True too when the free space cannot be read: the minidump is then written as ever.
+bool LeavesReportRoom(const std::wstring& path) {
+    const std::wstring folder = path.substr(0, path.find_last_of(L"\\/") + 1);
+    ULARGE_INTEGER available{};
+    if (!GetDiskFreeSpaceExW(folder.c_str(), &available, nullptr, nullptr)) return true;
+    return available.QuadPart >= kReportRoomBytes;
+}
+
 // The minidump is written on a thread of its own within its share of the bound: one that is slow
-// or never returns is given up, and the report follows without it.
+// or never returns is given up, and the report follows without it. On a volume short of space it
+// is left out, and one that filled the volume is removed (the dump writer may call a cut-off dump
+// complete): the report comes first.
 void WriteMinidump(WinCrashRecord& record, CrashInfo& info) {
     const std::wstring path = CrashFilePath(L"dmp");
-    if (path.empty()) return;
+    if (path.empty() || !LeavesReportRoom(path)) return;
     HANDLE file =
         CreateFileW(path.c_str(), GENERIC_WRITE | DELETE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
     if (file == INVALID_HANDLE_VALUE) return;
@@ -81,7 +94,7 @@ void WriteMinidump(WinCrashRecord& record, CrashInfo& info) {
         return;
     }
     const BOOL closed = CloseHandle(file);
-    if (job.written && closed) {
+    if (job.written && closed && LeavesReportRoom(path)) {
         info.files.push_back(path);
     } else {
         DeleteFileW(path.c_str());

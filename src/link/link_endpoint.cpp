@@ -12,6 +12,8 @@
 
 #include "link/native_transport.h"
 #include "link/wake_signal.h"
+#include "platform/crash_claim.h"
+#include "platform/crash_thread.h"
 #include "platform/failure.h"
 
 namespace wn::link {
@@ -107,7 +109,10 @@ bool LinkEndpoint::Impl::Start(LinkOptions newOptions, std::string* error) {
     connected.store(false, std::memory_order_release);
     running.store(true, std::memory_order_release);
     try {
-        worker = std::thread([this] { WorkerMain(); });
+        worker = std::thread([this] {
+            platform::PrepareThreadForCrashes();
+            WorkerMain();
+        });
     } catch (const std::system_error& failure) {
         running.store(false, std::memory_order_release);
         return Fail(error, failure.what());
@@ -207,6 +212,8 @@ std::int64_t LinkEndpoint::Impl::ReadWaitMs(Clock::time_point heartbeatDue) cons
 }
 
 bool LinkEndpoint::Impl::WriteMessage(detail::NativeTransport& transport, const LinkMessage& message) {
+    // A crashed process writes nothing more to the editor; its crash ends the process.
+    platform::HoldIfCrashClaimed();
     std::string error;
     if (transport.Write(SerializeLinkMessage(message), stopRequested, &error)) return true;
     SetLastError(error);

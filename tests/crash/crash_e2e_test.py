@@ -118,7 +118,7 @@ def minidump_streams(path):
 
 
 # Runs whose report worker misbehaves through WN_CRASH_TEST_WORKER: name, mode, bound in ms.
-WORKER_TESTS = [("worker-fault", "fault", 120000), ("worker-hang", "hang", 3000), ("write-fails", "write-fails", 6000)]
+WORKER_TESTS = [("worker-hang", "hang", 3000), ("write-fails", "write-fails", 6000)]
 if WINDOWS:
     # The stack walk comes first and loads its symbols for tens of seconds under Wine; a bound that
     # leaves it its share puts the hanging minidump to the test.
@@ -177,6 +177,10 @@ def setUpModule():
     for name, worker, bound in WORKER_TESTS:
         runs.append((name, name, {"WN_CRASH_TEST": "abort", "WN_CRASH_TEST_DELAY_MS": "0",
                                   "WN_CRASH_TEST_WORKER": worker, "WN_CRASH_TEST_BOUND_MS": str(bound)}))
+    # Every kind with a worker that faults: the signal path starts its worker inside the handler.
+    for kind in KINDS:
+        runs.append(("worker-fault-" + kind, "worker-fault-" + kind,
+                     {"WN_CRASH_TEST": kind, "WN_CRASH_TEST_DELAY_MS": "200", "WN_CRASH_TEST_WORKER": "fault"}))
 
     def crashes(name):
         return zorvtest.host_path(os.path.join(TEMP.name, name, "Crashes"))
@@ -196,6 +200,8 @@ def setUpModule():
                                         zorvtest.host_path(os.path.join(TEMP.name, "dialog-bound", "seen.json"))],
                        {"WN_CRASH_TEST_BOUND_MS": str(DIALOG_BOUND_MS)}))
     # The pure call's stack is read, so its walk keeps its share of the full bound.
+    probes += [("stack-overflow-" + where, ["stack-overflow", where, crashes("stack-overflow-" + where)], short)
+               for where in ("main", "thread")]
     probes += [("pure-call", ["pure-call", crashes("pure-call")], LONG),
                ("arguments", ["abort", crashes("arguments")] + SECRET_WORDS, short)]
     # Every kind on the UI thread, at a message its loop retrieves.
@@ -393,21 +399,24 @@ class WorkerSteps(unittest.TestCase):
     """A report worker that faults, hangs or cannot write leaves no empty report and prints the
     notice; a minidump that never returns is given up and the report follows."""
 
-    def check_given_up(self, name, bound_ms):
+    def check_given_up(self, name, bound_ms, kind="abort"):
+        kind_text, details, exit_code = KINDS[kind]
         data_dir, code, _out, err, seconds = RESULTS[name]
-        self.assertEqual(code, 3, err)
+        self.assertEqual(code, exit_code, err)
         files = crash_files(data_dir)
         self.assertEqual([f for f in files if f.endswith(".log")], [], files)
         notice = lines_of(err)
-        self.assertEqual(notice[-2], ABORT_NOTICE)
+        self.assertEqual(notice[-2], "Zorvane crashed: " + kind_text + (", " + details if details else ""))
         self.assertRegex(notice[-1], "^Crash report could not be written to: " +
                          re.escape(zorvtest.host_path(os.path.join(data_dir, "Crashes", "zorvane-crash-"))) +
                          r"\d{8}-\d{6}\.log$")
         print("%s: exit %d after %.2f s (bound %d ms)" % (name, code, seconds, bound_ms))
         return files
 
-    def test_a_worker_that_faults(self):
-        self.assertEqual(self.check_given_up("worker-fault", 120000), [])
+    def test_a_worker_that_faults_for_every_kind(self):
+        for kind in KINDS:
+            with self.subTest(kind=kind):
+                self.assertEqual(self.check_given_up("worker-fault-" + kind, 120000, kind), [])
 
     def test_a_worker_that_hangs_is_given_up_within_the_bound(self):
         self.assertEqual(self.check_given_up("worker-hang", 3000), [])
@@ -471,6 +480,15 @@ class HostPaths(unittest.TestCase):
                 self.assertEqual(notice[-2], "Zorvane crashed: " + kind_text + (", " + details if details else ""))
                 self.assertRegex(text, r"\nProcess: crash_probe\.exe \(PID \d+\), thread \d+ \(UI thread\)\n")
 
+    def test_a_stack_overflow_is_reported_as_one_on_the_main_thread_and_on_the_programs_own(self):
+        for where in ("main", "thread"):
+            with self.subTest(where=where):
+                code, notice, text = self.report_of("stack-overflow-" + where)
+                self.assertEqual(code, 0xFD if WINDOWS else -signal.SIGSEGV, notice)
+                self.assertRegex(notice[-2], r"^Zorvane crashed: Stack overflow, ")
+                self.assertRegex(notice[-1], r"^Crash report: .*\.log$")
+                self.assertIn("\n  Kind: Stack overflow\n", text)
+
     def test_a_pure_virtual_call_reaches_the_pure_call_handler(self):
         code, notice, text = self.report_of("pure-call")
         self.assertEqual(code, 3, notice)
@@ -511,6 +529,138 @@ class CrashWhileListing(unittest.TestCase):
             results = list(pool.map(run, range(60)))
         failed = [r for r in results if r[0] != 3 or len(r[1]) != 1 or r[1][0] == 0 or not r[2]]
         self.assertEqual(failed, [])
+
+
+class CrashStopsForwarding(unittest.TestCase):
+    def test_calls_after_the_crash_never_reach_the_editor(self):
+        """A crashed `zorv mcp` whose report is slow to write forwards nothing more: the editor double
+        records the one call sent before the crash, none of the ten sent after it."""
+        with tempfile.TemporaryDirectory(prefix="zorv-crash-forward-") as root:
+            double = zorvtest.EditorDouble(root, {})
+            try:
+                # Room for the first call to be answered before the crash, under Wine too.
+                env = {"WN_CRASH_TEST": "av", "WN_CRASH_TEST_DELAY_MS": "5000" if WINDOWS else "1000",
+                       "WN_CRASH_TEST_WORKER": "hang", "WN_CRASH_TEST_BOUND_MS": "6000"}
+                code, out, err, sent_after = self.run_calls(double.data, env)
+                requests = double.requests()
+            finally:
+                double.close()
+        answers = [json.loads(line) for line in lines_of(out)]
+        self.assertEqual([a["result"]["structuredContent"] for a in answers if a.get("id") == 1],
+                         [{"tool": "project_state"}], err)
+        self.assertEqual(code, KINDS["av"][2], err)
+        self.assertEqual(lines_of(err)[-2], "Zorvane crashed: Access violation, writing address 0x0000000000000010")
+        self.assertGreater(sent_after, 0)
+        self.assertEqual([r["tool"] for r in requests], ["project_state"])
+
+    def run_calls(self, data_dir, env):
+        """One call, then once the crash has made its report's file ten more, 200 ms apart. Returns
+        (exit code, stdout, stderr, calls written after the crash)."""
+        def call(number):
+            return (json.dumps({"jsonrpc": "2.0", "id": number, "method": "tools/call",
+                                "params": {"name": "project_state", "arguments": {}}}) + "\n").encode()
+        initialize = {"jsonrpc": "2.0", "id": 0, "method": "initialize",
+                      "params": {"protocolVersion": "2025-11-25", "capabilities": {},
+                                 "clientInfo": {"name": "crash-test", "version": "1"}}}
+        with tempfile.TemporaryFile() as out, tempfile.TemporaryFile() as err:
+            proc = subprocess.Popen(zorvtest.command(zorvtest.BIN, ["mcp"]), stdin=subprocess.PIPE, stdout=out,
+                                    stderr=err, env=zorvtest.clean_env(data_dir, env))
+            sent_after = 0
+            try:
+                initialized = {"jsonrpc": "2.0", "method": "notifications/initialized"}
+                proc.stdin.write("".join(json.dumps(m) + "\n" for m in (initialize, initialized)).encode() + call(1))
+                proc.stdin.flush()
+                while proc.poll() is None and not [f for f in crash_files(data_dir) if f.endswith(".log")]:
+                    time.sleep(0.02)
+                for number in range(2, 12):
+                    proc.stdin.write(call(number))
+                    proc.stdin.flush()
+                    sent_after += 1
+                    time.sleep(0.2)
+            except BrokenPipeError:
+                pass
+            try:
+                code = proc.wait(timeout=RUN_BOUND)
+            except subprocess.TimeoutExpired:
+                proc.kill()
+                proc.wait()
+                raise
+            finally:
+                try:
+                    proc.stdin.close()
+                except OSError:
+                    pass
+            out.seek(0)
+            err.seek(0)
+            return code, out.read(), err.read(), sent_after
+
+
+def mount_small_disk(folder, free_kib):
+    """A 3 MiB tmpfs at folder with free_kib KiB left free (0: full); False when none can be mounted."""
+    if subprocess.run(["mount", "-t", "tmpfs", "-o", "size=3m", "tmpfs", folder], capture_output=True).returncode:
+        return False
+    filler = os.path.join(folder, "filler")
+    with open(filler, "wb") as f:
+        try:
+            f.write(b"\0" * ((3072 - free_kib) * 1024 if free_kib else 4 * 1024 * 1024))
+        except OSError:
+            pass  # full
+    return True
+
+
+class NearlyFullDisk(unittest.TestCase):
+    """The text report is written before the minidump takes the last space, and no cut-off minidump
+    stays: on a data folder with little or no room left."""
+    FREE_KIB = [0, 8, 172, 1024]
+
+    @classmethod
+    def setUpClass(cls):
+        cls.root = tempfile.mkdtemp(prefix="zorv-crash-disk-")
+        cls.mounted = []
+        cls.results = {}
+        for free in cls.FREE_KIB:
+            folder = os.path.join(cls.root, str(free))
+            os.makedirs(folder)
+            if not mount_small_disk(folder, free):
+                break
+            cls.mounted.append(folder)
+
+        def one(free):
+            data_dir = os.path.join(cls.root, str(free), "data")
+            env = dict(LONG, WN_CRASH_TEST="av", WN_CRASH_TEST_DELAY_MS=DELAY_MS)
+            cls.results[free] = (data_dir,) + run_open_stdin(env, data_dir)[:3]
+
+        if len(cls.mounted) == len(cls.FREE_KIB):
+            with concurrent.futures.ThreadPoolExecutor(max_workers=len(cls.FREE_KIB)) as pool:
+                list(pool.map(one, cls.FREE_KIB))
+
+    @classmethod
+    def tearDownClass(cls):
+        for folder in cls.mounted:
+            subprocess.run(["umount", folder], capture_output=True)
+        shutil.rmtree(cls.root, ignore_errors=True)
+
+    def test_the_report_comes_first(self):
+        if len(self.mounted) != len(self.FREE_KIB):
+            self.skipTest("a tmpfs could not be mounted here (it needs root)")
+        for free in self.FREE_KIB:
+            with self.subTest(free_kib=free):
+                data_dir, code, _out, err = self.results[free]
+                self.assertEqual(code, KINDS["av"][2], err)
+                files = crash_files(data_dir)
+                self.assertEqual([f for f in files if not f.endswith(".log")], [], files)
+                notice = lines_of(err)
+                if free == 0:
+                    self.assertEqual(files, [])
+                    self.assertRegex(notice[-1], "^Crash report could not be written to: ")
+                    continue
+                self.assertEqual(len(files), 1, files)
+                path = os.path.join(data_dir, "Crashes", files[0])
+                self.assertEqual(notice[-1], "Crash report: " + zorvtest.host_path(path))
+                with open(path, "rb") as f:
+                    text = f.read().decode("utf-8")
+                self.assertIn("\r\n  Kind: Access violation\r\n", text)
+                self.assertNotIn("\nMinidump:", text)
 
 
 class StartUpPruning(unittest.TestCase):

@@ -14,6 +14,9 @@
 //                                                thread closes it three bounds after it opened, and writes
 //                                                how long it was open
 //   crash_probe pure-call <crash folder>         calls a pure virtual function of an object under construction
+//   crash_probe stack-overflow <main|thread> <crash folder>
+//                                                recurses without end on the main thread, or on the
+//                                                worker thread of the MCP server's editor queue
 //   crash_probe abort <crash folder> <words...>  aborts at once, the words on its command line
 //   crash_probe message-loop <seconds>           runs a message loop (Windows) or sleeps, then exits 0
 //   crash_probe archive <report> <archive> <log> <member limit>
@@ -36,6 +39,7 @@
 #include <windows.h>
 #endif
 
+#include "automation/mcp_editor_queue.h"
 #include "crash/crash_archive.h"
 #include "crash/crash_bound.h"
 #include "crash/crash_dialog.h"
@@ -150,6 +154,18 @@ struct PrintJob : Job {
     void Run() override { std::puts("never"); }
 };
 
+// Never set: it keeps the compiler from seeing a recursion without end.
+volatile bool g_stopRecursion = false;
+
+// Frames of 8 KiB: Wine dispatches an exception only with a few KiB of stack left past the guard,
+// which the guard's last touch by a frame of a few hundred bytes does not leave it.
+__attribute__((noinline)) int Recurse(int depth) {
+    volatile char frame[8192];
+    frame[0] = static_cast<char>(depth);
+    if (g_stopRecursion) return frame[0];
+    return Recurse(depth + 1) + frame[0];
+}
+
 }  // namespace probe
 
 int main(int argc, char** argv) {
@@ -210,6 +226,21 @@ int main(int argc, char** argv) {
     if (mode == "pure-call" && argc > 2) {
         Configure(argv[2]);
         probe::PrintJob job;
+        return 1;
+    }
+    if (mode == "stack-overflow" && argc > 3) {
+        Configure(argv[3]);
+        if (std::string(argv[2]) == "main") return probe::Recurse(0);
+        // A thread the program starts itself.
+        wn::automation::McpEditorQueue queue([](const wn::platform::Json&) {});
+        wn::automation::McpEditorQueue::Refusal refusal;
+        if (!queue.Push(
+                wn::platform::Json(1),
+                [](const wn::automation::CallCancellation*) { return wn::platform::Json(probe::Recurse(0)); },
+                &refusal)) {
+            return 1;
+        }
+        queue.Finish();
         return 1;
     }
     if (mode == "abort" && argc > 2) {

@@ -12,6 +12,7 @@
 #endif
 
 #include "crash/crash_dialog_model.h"
+#include "crash/crash_report.h"
 #include "crash/crash_reporting.h"
 #include "crash/crash_state.h"
 #include "crash/crash_test_variables.h"
@@ -211,13 +212,13 @@ TEST_F(CrashOptionsTest, EachConfigurationIsANewSnapshotAndOldOnesStay) {
     ScopedVariable data("ZORVANE_DATA_DIR", platform::PathToUtf8(folder_).c_str());
     CrashReportingOptions first;
     first.version = L"1";
-    ApplyCrashReportingOptions(first, false, L"");
+    ApplyCrashReportingOptions(first, false, L"", CurrentCrashNames());
     const CrashSnapshot* before = CurrentCrashSnapshot();
     ASSERT_NE(before, nullptr);
     CrashReportingOptions second;
     second.version = L"2";
     second.keepReports = 3;
-    ApplyCrashReportingOptions(second, false, L"");
+    ApplyCrashReportingOptions(second, false, L"", CurrentCrashNames());
     const CrashSnapshot* after = CurrentCrashSnapshot();
     ASSERT_NE(after, before);
     // A crash still reading the first configuration sees it whole.

@@ -3,7 +3,7 @@
 # message loop, the crash-logs archive and the crash dialog.
 add_executable(crash_probe ${CMAKE_CURRENT_SOURCE_DIR}/crash/crash_probe.cpp
   ${CMAKE_CURRENT_SOURCE_DIR}/crash/crash_dialog_probe${ZORV_PLATFORM_SUFFIX})
-target_link_libraries(crash_probe PRIVATE zorv_crash zorv_warnings)
+target_link_libraries(crash_probe PRIVATE zorv_crash zorv_automation zorv_warnings)
 target_include_directories(crash_probe PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/crash)
 zorv_script_test(crash.end_to_end ${ZORV_PYTHON} ${CMAKE_CURRENT_SOURCE_DIR}/crash/crash_e2e_test.py
   $<TARGET_FILE:crash_probe>)
