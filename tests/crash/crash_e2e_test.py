@@ -43,11 +43,12 @@ def lines_of(data):
     return data.decode("utf-8").replace("\r\n", "\n").splitlines()
 
 
-def run_open_stdin(env, data_dir, until_output=None, close_at_crash_file=False):
+def run_open_stdin(env, data_dir, until_output=None, close_at_crash_file=False, feed=None):
     """Runs `zorv mcp` with standard input kept open (so only a crash ends it early), output to
     files; waits for the process to exit. With until_output, stdin is closed once stdout holds that
     text; with close_at_crash_file, once the crash has made its first file (the report is then being
-    written). Returns (exit code, stdout, stderr, seconds)."""
+    written); feed(proc) writes the input itself, until the process closes it. Returns (exit code,
+    stdout, stderr, seconds)."""
     with tempfile.TemporaryFile() as out, tempfile.TemporaryFile() as err:
         started = time.monotonic()
         proc = subprocess.Popen(zorvtest.command(zorvtest.BIN, ["mcp"]), stdin=subprocess.PIPE, stdout=out,
@@ -68,6 +69,11 @@ def run_open_stdin(env, data_dir, until_output=None, close_at_crash_file=False):
                 while proc.poll() is None and not crash_files(data_dir):
                     time.sleep(0.05)
                 proc.stdin.close()
+            elif feed is not None:
+                try:
+                    feed(proc)
+                except BrokenPipeError:
+                    pass
             code = proc.wait(timeout=RUN_BOUND)
         except subprocess.TimeoutExpired:
             proc.kill()
@@ -534,14 +540,34 @@ class CrashWhileListing(unittest.TestCase):
 class CrashStopsForwarding(unittest.TestCase):
     def test_calls_after_the_crash_never_reach_the_editor(self):
         """A crashed `zorv mcp` whose report is slow to write forwards nothing more: the editor double
-        records the one call sent before the crash, none of the ten sent after it."""
+        records the one call sent before the crash, none of the ten sent after it, 200 ms apart."""
+        def call(number):
+            return {"jsonrpc": "2.0", "id": number, "method": "tools/call",
+                    "params": {"name": "project_state", "arguments": {}}}
+        opening = [{"jsonrpc": "2.0", "id": 0, "method": "initialize",
+                    "params": {"protocolVersion": "2025-11-25", "capabilities": {},
+                               "clientInfo": {"name": "crash-test", "version": "1"}}},
+                   {"jsonrpc": "2.0", "method": "notifications/initialized"}, call(1)]
+        sent_after = []
+
+        def feed(proc):
+            proc.stdin.write("".join(json.dumps(m) + "\n" for m in opening).encode())
+            proc.stdin.flush()
+            while proc.poll() is None and not [f for f in crash_files(double.data) if f.endswith(".log")]:
+                time.sleep(0.02)
+            for number in range(2, 12):
+                proc.stdin.write((json.dumps(call(number)) + "\n").encode())
+                proc.stdin.flush()
+                sent_after.append(number)
+                time.sleep(0.2)
+
         with tempfile.TemporaryDirectory(prefix="zorv-crash-forward-") as root:
             double = zorvtest.EditorDouble(root, {})
             try:
                 # Room for the first call to be answered before the crash, under Wine too.
                 env = {"WN_CRASH_TEST": "av", "WN_CRASH_TEST_DELAY_MS": "5000" if WINDOWS else "1000",
                        "WN_CRASH_TEST_WORKER": "hang", "WN_CRASH_TEST_BOUND_MS": "6000"}
-                code, out, err, sent_after = self.run_calls(double.data, env)
+                code, out, err, _seconds = run_open_stdin(env, double.data, feed=feed)
                 requests = double.requests()
             finally:
                 double.close()
@@ -550,49 +576,8 @@ class CrashStopsForwarding(unittest.TestCase):
                          [{"tool": "project_state"}], err)
         self.assertEqual(code, KINDS["av"][2], err)
         self.assertEqual(lines_of(err)[-2], "Zorvane crashed: Access violation, writing address 0x0000000000000010")
-        self.assertGreater(sent_after, 0)
+        self.assertTrue(sent_after)
         self.assertEqual([r["tool"] for r in requests], ["project_state"])
-
-    def run_calls(self, data_dir, env):
-        """One call, then once the crash has made its report's file ten more, 200 ms apart. Returns
-        (exit code, stdout, stderr, calls written after the crash)."""
-        def call(number):
-            return (json.dumps({"jsonrpc": "2.0", "id": number, "method": "tools/call",
-                                "params": {"name": "project_state", "arguments": {}}}) + "\n").encode()
-        initialize = {"jsonrpc": "2.0", "id": 0, "method": "initialize",
-                      "params": {"protocolVersion": "2025-11-25", "capabilities": {},
-                                 "clientInfo": {"name": "crash-test", "version": "1"}}}
-        with tempfile.TemporaryFile() as out, tempfile.TemporaryFile() as err:
-            proc = subprocess.Popen(zorvtest.command(zorvtest.BIN, ["mcp"]), stdin=subprocess.PIPE, stdout=out,
-                                    stderr=err, env=zorvtest.clean_env(data_dir, env))
-            sent_after = 0
-            try:
-                initialized = {"jsonrpc": "2.0", "method": "notifications/initialized"}
-                proc.stdin.write("".join(json.dumps(m) + "\n" for m in (initialize, initialized)).encode() + call(1))
-                proc.stdin.flush()
-                while proc.poll() is None and not [f for f in crash_files(data_dir) if f.endswith(".log")]:
-                    time.sleep(0.02)
-                for number in range(2, 12):
-                    proc.stdin.write(call(number))
-                    proc.stdin.flush()
-                    sent_after += 1
-                    time.sleep(0.2)
-            except BrokenPipeError:
-                pass
-            try:
-                code = proc.wait(timeout=RUN_BOUND)
-            except subprocess.TimeoutExpired:
-                proc.kill()
-                proc.wait()
-                raise
-            finally:
-                try:
-                    proc.stdin.close()
-                except OSError:
-                    pass
-            out.seek(0)
-            err.seek(0)
-            return code, out.read(), err.read(), sent_after
 
 
 def mount_small_disk(folder, free_kib):
