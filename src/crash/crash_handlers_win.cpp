@@ -11,6 +11,7 @@
 #include "crash/crash_step.h"
 #include "crash/crash_wait.h"
 #include "crash/crash_worker_win.h"
+#include "platform/crash_thread.h"
 
 namespace wn::crash {
 
@@ -184,8 +185,7 @@ void OnInvalidParameter(const wchar_t* expression, const wchar_t* function, cons
 }
 
 void InstallCrashHandlers() {
-    ULONG guarantee = 64 * 1024;
-    SetThreadStackGuarantee(&guarantee);
+    platform::PrepareThreadForCrashes();
     SetUnhandledExceptionFilter(OnUnhandledException);
     std::set_terminate(OnTerminate);
     std::signal(SIGABRT, OnAbortSignal);

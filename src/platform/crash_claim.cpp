@@ -17,12 +17,8 @@ void NoteCrashClaimed() {
     g_crashClaimed.store(true);
 }
 
-bool CrashClaimed() {
-    return g_crashClaimed.load();
-}
-
 void HoldIfCrashClaimed() {
-    if (!CrashClaimed()) return;
+    if (!g_crashClaimed.load()) return;
     for (;;) std::this_thread::sleep_for(std::chrono::seconds(60));
 }
 

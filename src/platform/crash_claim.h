@@ -6,7 +6,6 @@ namespace wn::platform {
 
 // Called by crash reporting once a crash is claimed; never undone.
 void NoteCrashClaimed();
-[[nodiscard]] bool CrashClaimed();
 // Parks the calling thread for good once a crash is claimed; returns at once otherwise.
 void HoldIfCrashClaimed();
 
